@@ -1,0 +1,60 @@
+#include "console/CommandSender.h"
+
+#include "text/Trim.h"
+
+namespace qmk {
+
+CommandSender::CommandSender(TSendKeys& keys, Dialogs& dialogs, OptionsSource options)
+    : keys_(keys), dialogs_(dialogs), options_(std::move(options)) {}
+
+CommandOutcome CommandSender::SendStuff(std::string_view text) {
+    return send(TrimBoth(options_().commandCharacter), {text});
+}
+
+CommandOutcome CommandSender::SendCritical(std::string_view text, const std::string& question) {
+    if (options_().critical && dialogs_.question("Confirm", question) != Answer::Yes) {
+        // A command answered No leaves no trace: no keys, the client is not even brought forward.
+        CommandOutcome declined;
+        declined.kind = CommandOutcome::Kind::Declined;
+        return declined;
+    }
+    return SendStuff(text);
+}
+
+CommandOutcome CommandSender::SendAssembled(const std::vector<std::string>& pieces) {
+    std::vector<std::string_view> views(pieces.begin(), pieces.end());
+    return send(options_().commandCharacter, views);
+}
+
+CommandOutcome CommandSender::send(const std::string& prefix, const std::vector<std::string_view>& pieces) {
+    const CommandOptions options = options_();
+    keys_.setKeyDelayMs(options.keyDelayMs);
+    keys_.GetWindowHandle(kClientTitle);
+
+    std::vector<std::string_view> all;
+    all.push_back(prefix);
+    all.insert(all.end(), pieces.begin(), pieces.end());
+    if (options.sendEnter) all.push_back("\r");
+
+    CommandOutcome outcome;
+    outcome.kind = CommandOutcome::Kind::Typed;
+    for (std::string_view piece : all) {
+        // Each piece is its own SendKeys call, which brings the client forward again before typing.
+        SendResult result = keys_.SendKeys(piece);
+        if (piece != "\r") outcome.typed.append(piece.substr(0, static_cast<std::size_t>(result.typed)));
+        if (!result.ok) {
+            // Stop at the first refusal: in particular no Enter submits half a command.
+            outcome.kind = CommandOutcome::Kind::Refused;
+            outcome.message = result.error;
+            break;
+        }
+    }
+    return report(std::move(outcome));
+}
+
+CommandOutcome CommandSender::report(CommandOutcome outcome) {
+    if (reporter_) reporter_(outcome);
+    return outcome;
+}
+
+}  // namespace qmk

@@ -1,0 +1,54 @@
+#pragma once
+// The options of the Setup tab and their text file TheQmk.INI. The app copies the controls into a
+// Settings, lets the reader apply the file on top (a value that is empty in the file leaves the control
+// as it was), and copies the result back.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qmk {
+
+struct Settings {
+    bool stayOnTop = false;
+    bool showItems = true;
+    bool displayMap = false;
+    bool sendEnter = true;
+    bool displayPasswords = false;  // passwords are shown in the clear only when the user asks for it
+    bool checkCritical = true;
+    bool loadItems = false;
+    bool loadNpcs = false;
+    bool loadLocation = false;
+    bool loadNpcDesc = false;
+    bool loadItemDesc = false;
+    bool loadAccounts = false;
+    bool loadPcs = false;
+    bool loadPackages = false;
+    std::string uoDirectory;
+    std::string polServerDirectory;
+    std::string commandCharacter = ".";
+    int keyDelayMs = 0;  // pause between typed keys, for clients that drop keys typed at full speed
+
+    bool operator==(const Settings&) const = default;
+
+    // The coupling of "Load PCS.TXT" with "Load ACCOUNTS.TXT": the characters can only be merged into
+    // loaded accounts, so checking the first checks the second and unchecking the second unchecks the
+    // first. These run only when the state changes, as a click would.
+    void setLoadPcs(bool on);
+    void setLoadAccounts(bool on);
+};
+
+inline constexpr const char* kSettingsFileName = "TheQmk.INI";
+inline constexpr int kMaxKeyDelayMs = 1000;
+
+// Applies one line of the settings file (already cut to 80 bytes) to the settings.
+void ApplySettingsLine(Settings& settings, std::string_view line);
+// Applies every line of a whole file's bytes, through the shared line reader.
+void ApplySettingsText(Settings& settings, std::string bytes);
+
+// The file written when none exists, and the file "Save Config" writes, one entry per line (no line
+// ends; the writer ends each with CR LF).
+std::vector<std::string> DefaultSettingsLines();
+std::vector<std::string> SavedSettingsLines(const Settings& settings);
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+}  // namespace qmk

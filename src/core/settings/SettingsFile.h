@@ -1,0 +1,21 @@
+#pragma once
+// Reading and writing TheQmk.INI on disk.
+#include <string>
+
+#include "settings/Settings.h"
+
+namespace qmk {
+
+struct SettingsFileResult {
+    bool ok = true;
+    bool createdDefault = false;  // the file was missing and the default file was written
+    std::string error;            // why reading or writing failed, for the user
+};
+
+// Reads the file at path into settings; writes the default file when it does not exist (the settings
+// then stay as they are). An unreadable file leaves the settings as they are.
+SettingsFileResult LoadSettingsFile(const std::string& path, Settings& settings);
+// Writes the file atomically: a crash never leaves half a settings file.
+SettingsFileResult SaveSettingsFile(const std::string& path, const Settings& settings);
+
+}  // namespace qmk
