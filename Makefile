@@ -1,0 +1,37 @@
+# The two commands of the README. Both install what is missing first (Debian/Ubuntu, apt-get).
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+WIN_BUILD  ?= build-mingw
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: deps configure build run test test-main test-asan test-windows clean
+
+deps:
+	@bash tools/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash tools/run.sh $(BUILD)
+
+test: test-main test-asan test-windows
+
+test-main: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The core tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_CORE_ONLY=ON -DQUILLMARK_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Windows keystroke back end, cross-compiled with mingw-w64.
+test-windows: deps
+	@bash tools/build-windows-backend.sh $(WIN_BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WIN_BUILD)
