@@ -9,8 +9,12 @@ namespace qmk {
 struct SettingsFileResult {
     bool ok = true;
     bool createdDefault = false;  // the file was missing and the default file was written
-    std::string error;            // why reading or writing failed, for the user
+    std::string error;            // why reading or writing failed, for the user (UTF-8)
 };
+
+// Reads the file at path into settings and never creates it: a missing file is a failure like any
+// other. For tools that only look at a settings file.
+SettingsFileResult ReadSettingsFile(const std::string& path, Settings& settings);
 
 // Reads the file at path into settings; writes the default file when it does not exist (the settings
 // then stay as they are). An unreadable file leaves the settings as they are.

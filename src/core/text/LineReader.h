@@ -20,14 +20,28 @@ public:
     // The next line, cut to kLineLimit bytes; false at the end. The view stays valid as long as the
     // reader lives.
     bool next(std::string_view& line);
-    void rewind() { pos_ = 0; }
+    void rewind() {
+        pos_ = 0;
+        nextLf_ = nextCr_ = kNotSearched;
+    }
     // Number of lines from the start to the end, independent of the current position.
     std::size_t countLines() const;
 
 private:
+    static constexpr std::size_t kNotSearched = static_cast<std::size_t>(-1);
+
+    // Where the line starting at from ends (its first CR or LF, or end_). lf and cr remember the next
+    // LF and CR found so far, so a file with only one kind of line end is not searched to its end for
+    // the other kind on every line.
+    std::size_t lineEnd(std::size_t from, std::size_t& lf, std::size_t& cr) const;
+    std::size_t nextLineStart(std::size_t lineEnd) const;
+    std::size_t find(std::size_t from, char c) const;
+
     std::string bytes_;
-    std::size_t end_;  // first byte 26, or the size
+    std::size_t end_ = 0;  // first byte 26, or the size
     std::size_t pos_ = 0;
+    std::size_t nextLf_ = kNotSearched;
+    std::size_t nextCr_ = kNotSearched;
 };
 
 }  // namespace qmk

@@ -1,0 +1,154 @@
+#include "settings/Settings.h"
+
+#include <algorithm>
+
+#include "text/LineReader.h"
+#include "text/TextHelpers.h"
+#include "text/Trim.h"
+
+namespace qmk {
+
+void Settings::setLoadPcs(bool on) {
+    if (on == loadPcs) return;
+    loadPcs = on;
+    if (on) setLoadAccounts(true);
+}
+
+void Settings::setLoadAccounts(bool on) {
+    if (on == loadAccounts) return;
+    loadAccounts = on;
+    if (!on) setLoadPcs(false);
+}
+
+namespace {
+
+bool IsYes(std::string_view value) { return ToUpperAscii(TrimBoth(value)) == "YES"; }
+
+const char* YesNo(bool on) { return on ? "Yes" : "No"; }
+
+// Directories and the command character: an empty value keeps what the user already has, so a
+// default file's "UODIR=" never wipes a directory set in the window.
+void TakeTextIfGiven(std::string& target, std::string_view value) {
+    std::string trimmed = TrimBoth(value);
+    if (!trimmed.empty()) target = std::move(trimmed);
+}
+
+}  // namespace
+
+void ApplySettingsLine(Settings& settings, std::string_view line) {
+    line = line.substr(0, LineReader::kLineLimit);
+    const std::string key = ToUpperAscii(TrimBoth(TextBeforeChar(line, '=')));
+    if (key.empty()) return;
+    const std::string value = TextAfterChar(line, '=');
+
+    if (key == "STAYONTOP") {
+        settings.stayOnTop = IsYes(value);
+    } else if (key == "SHOWITEMS") {
+        settings.showItems = IsYes(value);
+    } else if (key == "DISPLAYMAP") {
+        settings.displayMap = IsYes(value);
+    } else if (key == "SENDENTER") {
+        settings.sendEnter = IsYes(value);
+    } else if (key == "DISPLAYPASSWORDS") {
+        settings.displayPasswords = IsYes(value);
+    } else if (key == "CHECKCRITICAL") {
+        settings.checkCritical = IsYes(value);
+    } else if (key == "LOADITEMS") {
+        settings.loadItems = IsYes(value);
+    } else if (key == "LOADNPCS") {
+        settings.loadNpcs = IsYes(value);
+    } else if (key == "LOADLOCATION") {
+        settings.loadLocation = IsYes(value);
+    } else if (key == "LOADNPCDESC") {
+        settings.loadNpcDesc = IsYes(value);
+    } else if (key == "LOADITEMDESC") {
+        settings.loadItemDesc = IsYes(value);
+    } else if (key == "LOADACCOUNTS") {
+        settings.setLoadAccounts(IsYes(value));
+    } else if (key == "LOADPCS") {
+        // Both boxes are set outright, not only through the coupling: a Settings filled in by hand may
+        // hold LoadPcs without LoadAccounts, and the file's YES must still leave both checked.
+        if (IsYes(value)) {
+            settings.setLoadPcs(true);
+            settings.setLoadAccounts(true);
+        } else {
+            settings.setLoadPcs(false);
+        }
+    } else if (key == "LOADPACKAGES") {
+        settings.loadPackages = IsYes(value);
+    } else if (key == "UODIR") {
+        TakeTextIfGiven(settings.uoDirectory, value);
+    } else if (key == "POLDIR") {
+        TakeTextIfGiven(settings.polServerDirectory, value);
+    } else if (key == "COMMANDCHARACTER") {
+        TakeTextIfGiven(settings.commandCharacter, value);
+    } else if (key == "KEYDELAYMS") {
+        // Blanks around a value are ignored throughout the file, so trim before the conversion, which
+        // on its own would turn a trailing blank into 0.
+        settings.keyDelayMs = std::clamp(StrToIntOrZero(TrimBoth(value)), 0, kMaxKeyDelayMs);
+    }
+}
+
+void ApplySettingsText(Settings& settings, std::string bytes) {
+    LineReader reader(std::move(bytes));
+    std::string_view line;
+    while (reader.next(line)) ApplySettingsLine(settings, line);
+}
+
+std::vector<std::string> DefaultSettingsLines() {
+    return {
+        "UODIR=",
+        "CommandCharacter=.",
+        "StayOnTop=No",
+        "ShowItems=Yes",
+        "DisplayMap=No",
+        "SendEnter=Yes",
+        "CheckCritical=Yes",
+        "DisplayPasswords=No",
+        "LoadITEMS=No",
+        "LoadNPCS=No",
+        "LoadLOCATION=No",
+        "LoadITEMDESC=No",
+        "LoadNPCDESC=No",
+        "LoadAccounts=No",
+        "LoadPCS=No",
+        "LoadPackages=No",
+    };
+}
+
+std::vector<std::string> SavedSettingsLines(const Settings& s) {
+    using std::string;
+    // The order is the one earlier versions of the tool wrote; KeyDelayMs comes last so that a file
+    // saved by this version still reads the same in an older one, which ignores the unknown key.
+    return {
+        "UODIR=" + TrimBoth(s.uoDirectory),
+        "POLDIR=" + TrimBoth(s.polServerDirectory),
+        string("StayOnTop=") + YesNo(s.stayOnTop),
+        string("ShowItems=") + YesNo(s.showItems),
+        string("DisplayMap=") + YesNo(s.displayMap),
+        string("SendEnter=") + YesNo(s.sendEnter),
+        string("CheckCritical=") + YesNo(s.checkCritical),
+        string("DisplayPasswords=") + YesNo(s.displayPasswords),
+        string("LoadITEMS=") + YesNo(s.loadItems),
+        string("LoadNPCS=") + YesNo(s.loadNpcs),
+        "CommandCharacter=" + TrimBoth(s.commandCharacter),
+        string("LoadLOCATION=") + YesNo(s.loadLocation),
+        string("LoadNPCDESC=") + YesNo(s.loadNpcDesc),
+        string("LoadITEMDESC=") + YesNo(s.loadItemDesc),
+        string("LoadAccounts=") + YesNo(s.loadAccounts),
+        string("LoadPCS=") + YesNo(s.loadPcs),
+        string("LoadPackages=") + YesNo(s.loadPackages),
+        "KeyDelayMs=" + IntToStrSafe(s.keyDelayMs),
+    };
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace qmk

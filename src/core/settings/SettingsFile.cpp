@@ -1,0 +1,57 @@
+#include "settings/SettingsFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qmk {
+
+namespace {
+
+QString ToQtPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+SettingsFileResult Failure(const QString& reason) {
+    SettingsFileResult result;
+    result.ok = false;
+    result.error = reason.toStdString();
+    return result;
+}
+
+SettingsFileResult WriteAtomically(const std::string& path, const std::string& bytes) {
+    QSaveFile file(ToQtPath(path));
+    if (!file.open(QIODevice::WriteOnly)) return Failure(file.errorString());
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return Failure(reason);
+    }
+    if (!file.commit()) return Failure(file.errorString());
+    return {};
+}
+
+}  // namespace
+
+SettingsFileResult ReadSettingsFile(const std::string& path, Settings& settings) {
+    QFile file(ToQtPath(path));
+    if (!file.open(QIODevice::ReadOnly)) return Failure(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return Failure(file.errorString());
+    // Applied only once the whole file is in, so a read that fails halfway changes nothing.
+    ApplySettingsText(settings, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return {};
+}
+
+SettingsFileResult LoadSettingsFile(const std::string& path, Settings& settings) {
+    if (!QFileInfo::exists(ToQtPath(path))) {
+        SettingsFileResult result = WriteAtomically(path, JoinCrLf(DefaultSettingsLines()));
+        result.createdDefault = result.ok;
+        return result;
+    }
+    return ReadSettingsFile(path, settings);
+}
+
+SettingsFileResult SaveSettingsFile(const std::string& path, const Settings& settings) {
+    return WriteAtomically(path, JoinCrLf(SavedSettingsLines(settings)));
+}
+
+}  // namespace qmk
