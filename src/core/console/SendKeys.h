@@ -29,7 +29,7 @@ public:
     void GetWindowHandle(std::string_view title);
     SendResult SendKeys(std::string_view text);
 
-    WindowHandle WindowHandle() const { return windowHandle_; }
+    qmk::WindowHandle WindowHandle() const { return windowHandle_; }
     void setKeyDelayMs(int ms) { keyDelayMs_ = ms; }
 
     // The handle found by the most recent successful search in this program; never cleared.
