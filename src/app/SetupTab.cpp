@@ -1,0 +1,152 @@
+#include "SetupTab.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "Latin1.h"
+
+namespace qmk {
+
+namespace {
+
+QCheckBox* MakeBox(const char* name, const char* caption, bool checked, QWidget* parent) {
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(checked);
+    return box;
+}
+
+QLineEdit* MakeEdit(const char* name, const QString& text, QWidget* parent) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+void SetIfDifferent(QCheckBox* box, bool checked) {
+    if (box->isChecked() != checked) box->setChecked(checked);
+}
+
+}  // namespace
+
+SetupTab::SetupTab(QWidget* parent) : QWidget(parent) {
+    const Settings defaults;
+
+    auto* config = new QGroupBox(QStringLiteral("Config"), this);
+    config->setObjectName(QStringLiteral("ConfigFrame"));
+    StayOnTop = MakeBox("StayOnTop", "Stay on top", defaults.stayOnTop, config);
+    ShowItems = MakeBox("ShowItems", "Show items in item creation", defaults.showItems, config);
+    SendEnter = MakeBox("SendEnter", "Send \"Enter\" after each command", defaults.sendEnter, config);
+    AutoDisplayMap = MakeBox("AutoDisplayMap", "Display map when selecting location", defaults.displayMap, config);
+    Critical = MakeBox("Critical", "Ask before sending critical commands", defaults.checkCritical, config);
+    DisplayPasswords = MakeBox("DisplayPasswords", "Display passwords in editor", defaults.displayPasswords, config);
+    SaveConfig = new QPushButton(QStringLiteral("Save Config"), config);
+    SaveConfig->setObjectName(QStringLiteral("SaveConfig"));
+    auto* configLayout = new QVBoxLayout(config);
+    for (QCheckBox* box : {StayOnTop, ShowItems, SendEnter, AutoDisplayMap, Critical, DisplayPasswords})
+        configLayout->addWidget(box);
+    configLayout->addStretch();
+    configLayout->addWidget(SaveConfig, 0, Qt::AlignLeft);
+
+    auto* loads = new QGroupBox(QStringLiteral("Load at start"), this);
+    loads->setObjectName(QStringLiteral("LoadFrame"));
+    LoadItems = MakeBox("LoadItems", "Load ITEMS.TXT", defaults.loadItems, loads);
+    LoadNPCS = MakeBox("LoadNPCS", "Load NPCS.TXT", defaults.loadNpcs, loads);
+    LoadLocation = MakeBox("LoadLocation", "Load LOCATION.TXT", defaults.loadLocation, loads);
+    LoadNPCDESCCFG = MakeBox("LoadNPCDESCCFG", "Load NPCDESC.CFG", defaults.loadNpcDesc, loads);
+    LoadITEMDESC = MakeBox("LoadITEMDESC", "Load ITEMDESC.CFG", defaults.loadItemDesc, loads);
+    LoadACCOUNTSTXT = MakeBox("LoadACCOUNTSTXT", "Load ACCOUNTS.TXT", defaults.loadAccounts, loads);
+    LoadPCSTXT = MakeBox("LoadPCSTXT", "Load PCS.TXT", defaults.loadPcs, loads);
+    LoadPackagesCheckBox = MakeBox("LoadPackagesCheckBox", "Load Packages", defaults.loadPackages, loads);
+    auto* loadLayout = new QVBoxLayout(loads);
+    for (QCheckBox* box : {LoadItems, LoadNPCS, LoadLocation, LoadNPCDESCCFG, LoadITEMDESC, LoadACCOUNTSTXT,
+                           LoadPCSTXT, LoadPackagesCheckBox})
+        loadLayout->addWidget(box);
+    loadLayout->addStretch();
+
+    // Characters can only be merged into loaded accounts.
+    connect(LoadPCSTXT, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) LoadACCOUNTSTXT->setChecked(true);
+    });
+    connect(LoadACCOUNTSTXT, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) LoadPCSTXT->setChecked(false);
+    });
+
+    UODirectory = MakeEdit("UODirectory", ToQString(defaults.uoDirectory), this);
+    POLServerDirectory = MakeEdit("POLServerDirectory", ToQString(defaults.polServerDirectory), this);
+    CommandCharacter = MakeEdit("CommandCharacter", ToQString(defaults.commandCharacter), this);
+    CommandCharacter->setMaxLength(1);
+    CommandCharacter->setMaximumWidth(40);
+    KeyDelay = new QSpinBox(this);
+    KeyDelay->setObjectName(QStringLiteral("KeyDelay"));
+    KeyDelay->setRange(0, kMaxKeyDelayMs);
+    KeyDelay->setValue(defaults.keyDelayMs);
+    KeyDelay->setMaximumWidth(80);
+    auto* paths = new QFormLayout;
+    paths->addRow(QStringLiteral("Ultima Online Directory"), UODirectory);
+    paths->addRow(QStringLiteral("POL Server Directory"), POLServerDirectory);
+    paths->addRow(QStringLiteral("Command character"), CommandCharacter);
+    paths->addRow(QStringLiteral("Delay between keys (ms)"), KeyDelay);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(paths);
+    left->addWidget(config, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addWidget(loads, 1);
+}
+
+Settings SetupTab::settingsFromControls() const {
+    Settings s;
+    s.stayOnTop = StayOnTop->isChecked();
+    s.showItems = ShowItems->isChecked();
+    s.displayMap = AutoDisplayMap->isChecked();
+    s.sendEnter = SendEnter->isChecked();
+    s.displayPasswords = DisplayPasswords->isChecked();
+    s.checkCritical = Critical->isChecked();
+    s.loadItems = LoadItems->isChecked();
+    s.loadNpcs = LoadNPCS->isChecked();
+    s.loadLocation = LoadLocation->isChecked();
+    s.loadNpcDesc = LoadNPCDESCCFG->isChecked();
+    s.loadItemDesc = LoadITEMDESC->isChecked();
+    s.loadAccounts = LoadACCOUNTSTXT->isChecked();
+    s.loadPcs = LoadPCSTXT->isChecked();
+    s.loadPackages = LoadPackagesCheckBox->isChecked();
+    s.uoDirectory = ToBytes(UODirectory->text());
+    s.polServerDirectory = ToBytes(POLServerDirectory->text());
+    s.commandCharacter = ToBytes(CommandCharacter->text());
+    s.keyDelayMs = KeyDelay->value();
+    return s;
+}
+
+void SetupTab::applyToControls(const Settings& s) {
+    SetIfDifferent(StayOnTop, s.stayOnTop);
+    SetIfDifferent(ShowItems, s.showItems);
+    SetIfDifferent(AutoDisplayMap, s.displayMap);
+    SetIfDifferent(SendEnter, s.sendEnter);
+    SetIfDifferent(DisplayPasswords, s.displayPasswords);
+    SetIfDifferent(Critical, s.checkCritical);
+    SetIfDifferent(LoadItems, s.loadItems);
+    SetIfDifferent(LoadNPCS, s.loadNpcs);
+    SetIfDifferent(LoadLocation, s.loadLocation);
+    SetIfDifferent(LoadNPCDESCCFG, s.loadNpcDesc);
+    SetIfDifferent(LoadITEMDESC, s.loadItemDesc);
+    // Accounts before characters: the coupling between the two then never undoes a value just set.
+    SetIfDifferent(LoadACCOUNTSTXT, s.loadAccounts);
+    SetIfDifferent(LoadPCSTXT, s.loadPcs);
+    SetIfDifferent(LoadPackagesCheckBox, s.loadPackages);
+    // setMaxLength would cut a longer command character read from the file; the limit is for typing.
+    CommandCharacter->setMaxLength(std::max<int>(1, static_cast<int>(s.commandCharacter.size())));
+    UODirectory->setText(ToQString(s.uoDirectory));
+    POLServerDirectory->setText(ToQString(s.polServerDirectory));
+    CommandCharacter->setText(ToQString(s.commandCharacter));
+    KeyDelay->setValue(s.keyDelayMs);
+}
+
+}  // namespace qmk

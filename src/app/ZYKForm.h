@@ -1,0 +1,57 @@
+#pragma once
+// The main window: thirteen tab sheets, the command sender behind every command button, the options of
+// the Setup tab and the start-up sequence.
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppServices.h"
+#include "console/ArgumentCommands.h"
+#include "console/CommandSender.h"
+#include "console/FixedCommands.h"
+#include "console/SendKeys.h"
+
+class QTabWidget;
+class QTreeView;
+class QPushButton;
+
+namespace qmk {
+
+class SetupTab;
+
+class TZYKForm final : public QMainWindow {
+public:
+    explicit TZYKForm(AppServices services, QWidget* parent = nullptr);
+    ~TZYKForm() override;
+
+    // Types a fixed command: the command character trimmed, the text, Enter when asked for.
+    void SendStuff(std::string_view text);
+    // Types a command assembled from pieces (the command character as it stands).
+    void SendAssembled(const std::vector<std::string>& pieces);
+
+    void SaveConfigClick();
+    void StayOnTopClick();
+
+    SetupTab* setupTab() const { return setup_; }
+    QTabWidget* pageControl() const { return PageControl1; }
+    TSendKeys& sendKeys() { return SendKeys; }
+
+private:
+    void FormCreate();
+    void LoadTheQmkINI();
+    void RunStartupLoads();
+    void FixedCommandClick(const FixedCommand& command);
+    void ArgumentCommandClick(const ArgumentCommand& command);
+    void ShowOutcome(const CommandOutcome& outcome);
+    QWidget* AddTab(const char* name, const char* caption, QWidget* page = nullptr);
+    void BuildTabs();
+
+    AppServices services_;
+    TSendKeys SendKeys;
+    CommandSender sender_;
+    QTabWidget* PageControl1 = nullptr;
+    SetupTab* setup_ = nullptr;
+};
+
+}  // namespace qmk
