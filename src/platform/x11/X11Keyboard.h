@@ -1,0 +1,55 @@
+#pragma once
+// Types one character at a time with XTest on the layout the user has at that moment.
+//
+// The XKB key map is cached and thrown away whenever the server announces a change (layout switch,
+// xmodmap, our own spare-key remap), so a layout change between two keys is honoured without fetching
+// the whole map for every key.
+//
+// A character is looked for in the active layout group first, then in the other groups (the group is
+// switched for that one key), and only then typed through a spare keycode that is mapped to it for the
+// one key and emptied again.
+#include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+
+#include <optional>
+
+#include "console/WindowSystem.h"
+
+namespace qmk::x11 {
+
+class Keyboard {
+public:
+    // xkbEventBase: from XkbQueryExtension on the same display.
+    Keyboard(Display* display, int xkbEventBase);
+    ~Keyboard();
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // The caller holds an ErrorTrap on the display.
+    KeyResult type(KeySym keysym);
+
+private:
+    struct Stroke {
+        KeyCode keycode = 0;
+        unsigned mods = 0;  // real modifiers the level needs
+        int group = 0;
+    };
+
+    void noteMapChanges();
+    bool ensureMap();
+    std::optional<Stroke> find(KeySym keysym, int activeGroup) const;
+    std::optional<unsigned> modsForLevel(XkbKeyTypePtr type, int level) const;
+    KeyCode spareKeycode() const;
+    KeyResult press(const Stroke& stroke);
+    KeyResult typeThroughSpareKey(KeySym keysym);
+    // The keyboard state once no modifier outside `allowed` is held; nullopt if one stays down.
+    std::optional<XkbStateRec> stateWithoutHeldModifiers(unsigned allowed);
+
+    Display* display_;
+    int xkbEventBase_;
+    XkbDescPtr xkb_ = nullptr;
+    KeyCode modifierKey_[8] = {};  // a key that sets each real modifier while held; 0: none
+    unsigned numLockMask_ = 0;
+};
+
+}  // namespace qmk::x11
