@@ -19,6 +19,7 @@ namespace qmk {
 namespace {
 
 constexpr int kButtonColumns = 3;
+constexpr int kLooseButtonColumns = 5;  // buttons outside a frame have the tab's whole width
 
 // Controls that stand beside a fixed-command button without being read by it.
 struct BesideControl {
@@ -69,23 +70,34 @@ QPushButton* MakeButton(std::string_view name, std::string_view caption, QWidget
 struct Frame {
     QWidget* box = nullptr;
     QGridLayout* grid = nullptr;
+    int columns = kButtonColumns;
     int nextButton = 0;
     int nextRow = 0;  // rows below the buttons
     std::vector<QLayout*> rows;
 };
 
-QHBoxLayout* MakeRow(std::string_view buttonName, QPushButton* button, std::span<const std::string_view> controls,
-                     QWidget* parent) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(button);
+// A button with its controls beside it; with several labelled controls (the magic lists) the controls
+// stand one under the other, so the row stays narrow.
+QLayout* MakeRow(QPushButton* button, std::span<const std::string_view> controls, QWidget* parent) {
+    auto* row = new QGridLayout;
+    row->addWidget(button, 0, 0, Qt::AlignTop);
+    const bool stacked = controls.size() > 2;
+    bool freeText = false;  // a free-text edit takes the spare width of the row
+    int column = 1;
+    int line = 0;
     for (std::string_view name : controls) {
         const ArgumentControl* control = FindArgumentControl(name);
         if (!control) continue;
-        if (!control->label.empty()) row->addWidget(new QLabel(Name(control->label), parent));
-        row->addWidget(MakeControl(*control, parent));
+        if (stacked) column = 1;
+        if (!control->label.empty()) row->addWidget(new QLabel(Name(control->label), parent), line, column++);
+        row->addWidget(MakeControl(*control, parent), line, column++);
+        freeText = freeText || control->kind == ControlKind::Edit;
+        if (stacked) ++line;
     }
-    (void)buttonName;
-    row->addStretch();
+    if (freeText)
+        row->setColumnStretch(column - 1, 1);
+    else
+        row->setColumnStretch(column, 1);
     return row;
 }
 
@@ -101,6 +113,7 @@ void BuildCommandTab(std::string_view tabName, QWidget* owner, QBoxLayout* into,
         if (caption.empty()) {
             frame.box = new QWidget(owner);
             frame.box->setObjectName(QStringLiteral("%1Loose").arg(Name(tabName)));
+            frame.columns = kLooseButtonColumns;
         } else {
             auto* group = new QGroupBox(Name(caption), owner);
             group->setObjectName(Name(caption).remove(QLatin1Char(' ')) + QStringLiteral("Frame"));
@@ -122,10 +135,10 @@ void BuildCommandTab(std::string_view tabName, QWidget* owner, QBoxLayout* into,
         for (const BesideControl& b : kBeside)
             if (b.button == command.component) beside.push_back(b.control);
         if (beside.empty()) {
-            frame.grid->addWidget(button, frame.nextButton / kButtonColumns, frame.nextButton % kButtonColumns);
+            frame.grid->addWidget(button, frame.nextButton / frame.columns, frame.nextButton % frame.columns);
             ++frame.nextButton;
         } else {
-            argumentRows.emplace_back(&frame, MakeRow(command.component, button, beside, frame.box));
+            argumentRows.emplace_back(&frame, MakeRow(button, beside, frame.box));
         }
     }
     for (const ArgumentCommand& command : ArgumentCommands()) {
@@ -133,11 +146,11 @@ void BuildCommandTab(std::string_view tabName, QWidget* owner, QBoxLayout* into,
         Frame& frame = frameFor(command.frame);
         QPushButton* button = MakeButton(command.component, command.caption, frame.box);
         QObject::connect(button, &QPushButton::clicked, owner, [&command, h = handlers.argument] { h(command); });
-        argumentRows.emplace_back(&frame, MakeRow(command.component, button, command.controls, frame.box));
+        argumentRows.emplace_back(&frame, MakeRow(button, command.controls, frame.box));
     }
     for (auto& [frame, row] : argumentRows) {
-        const int firstFreeRow = (frame->nextButton + kButtonColumns - 1) / kButtonColumns;
-        frame->grid->addLayout(row, firstFreeRow + frame->nextRow++, 0, 1, kButtonColumns);
+        const int firstFreeRow = (frame->nextButton + frame->columns - 1) / frame->columns;
+        frame->grid->addLayout(row, firstFreeRow + frame->nextRow++, 0, 1, frame->columns);
     }
 
     // Frames two to a line; the loose buttons of a tab come last.

@@ -1,10 +1,10 @@
 #include "SetupTab.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -48,11 +48,12 @@ SetupTab::SetupTab(QWidget* parent) : QWidget(parent) {
     DisplayPasswords = MakeBox("DisplayPasswords", "Display passwords in editor", defaults.displayPasswords, config);
     SaveConfig = new QPushButton(QStringLiteral("Save Config"), config);
     SaveConfig->setObjectName(QStringLiteral("SaveConfig"));
-    auto* configLayout = new QVBoxLayout(config);
-    for (QCheckBox* box : {StayOnTop, ShowItems, SendEnter, AutoDisplayMap, Critical, DisplayPasswords})
-        configLayout->addWidget(box);
-    configLayout->addStretch();
-    configLayout->addWidget(SaveConfig, 0, Qt::AlignLeft);
+    auto* configLayout = new QGridLayout(config);
+    const QCheckBox* configBoxes[] = {StayOnTop, ShowItems, SendEnter, AutoDisplayMap, Critical, DisplayPasswords};
+    for (int i = 0; i < 6; ++i) configLayout->addWidget(const_cast<QCheckBox*>(configBoxes[i]), i, 0);
+    configLayout->addWidget(SaveConfig, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    configLayout->setVerticalSpacing(2);
+    configLayout->setRowStretch(6, 1);
 
     auto* loads = new QGroupBox(QStringLiteral("Load at start"), this);
     loads->setObjectName(QStringLiteral("LoadFrame"));
@@ -64,11 +65,12 @@ SetupTab::SetupTab(QWidget* parent) : QWidget(parent) {
     LoadACCOUNTSTXT = MakeBox("LoadACCOUNTSTXT", "Load ACCOUNTS.TXT", defaults.loadAccounts, loads);
     LoadPCSTXT = MakeBox("LoadPCSTXT", "Load PCS.TXT", defaults.loadPcs, loads);
     LoadPackagesCheckBox = MakeBox("LoadPackagesCheckBox", "Load Packages", defaults.loadPackages, loads);
-    auto* loadLayout = new QVBoxLayout(loads);
-    for (QCheckBox* box : {LoadItems, LoadNPCS, LoadLocation, LoadNPCDESCCFG, LoadITEMDESC, LoadACCOUNTSTXT,
-                           LoadPCSTXT, LoadPackagesCheckBox})
-        loadLayout->addWidget(box);
-    loadLayout->addStretch();
+    auto* loadLayout = new QGridLayout(loads);
+    const QCheckBox* loadBoxes[] = {LoadItems,     LoadNPCS,        LoadLocation, LoadNPCDESCCFG,
+                                    LoadITEMDESC,  LoadACCOUNTSTXT, LoadPCSTXT,   LoadPackagesCheckBox};
+    for (int i = 0; i < 8; ++i) loadLayout->addWidget(const_cast<QCheckBox*>(loadBoxes[i]), i % 4, i / 4);
+    loadLayout->setVerticalSpacing(2);
+    loadLayout->setRowStretch(4, 1);
 
     // Characters can only be merged into loaded accounts.
     connect(LoadPCSTXT, &QCheckBox::toggled, this, [this](bool on) {
@@ -88,18 +90,24 @@ SetupTab::SetupTab(QWidget* parent) : QWidget(parent) {
     KeyDelay->setRange(0, kMaxKeyDelayMs);
     KeyDelay->setValue(defaults.keyDelayMs);
     KeyDelay->setMaximumWidth(80);
-    auto* paths = new QFormLayout;
-    paths->addRow(QStringLiteral("Ultima Online Directory"), UODirectory);
-    paths->addRow(QStringLiteral("POL Server Directory"), POLServerDirectory);
-    paths->addRow(QStringLiteral("Command character"), CommandCharacter);
-    paths->addRow(QStringLiteral("Delay between keys (ms)"), KeyDelay);
+    auto* paths = new QGridLayout;
+    paths->addWidget(new QLabel(QStringLiteral("Ultima Online Directory"), this), 0, 0);
+    paths->addWidget(UODirectory, 0, 1);
+    paths->addWidget(new QLabel(QStringLiteral("Command character"), this), 0, 2);
+    paths->addWidget(CommandCharacter, 0, 3);
+    paths->addWidget(new QLabel(QStringLiteral("POL Server Directory"), this), 1, 0);
+    paths->addWidget(POLServerDirectory, 1, 1);
+    paths->addWidget(new QLabel(QStringLiteral("Delay between keys (ms)"), this), 1, 2);
+    paths->addWidget(KeyDelay, 1, 3);
+    paths->setColumnStretch(1, 1);
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(paths);
-    left->addWidget(config, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addWidget(loads, 1);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(config, 3);
+    frames->addWidget(loads, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
+    layout->addLayout(paths);
+    layout->addLayout(frames, 1);
 }
 
 Settings SetupTab::settingsFromControls() const {

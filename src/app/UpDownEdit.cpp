@@ -21,6 +21,7 @@ UpDownEdit::UpDownEdit(const QString& editName, const QString& upDownName, int m
       maximum_(maximum),
       position_(std::clamp(StrToIntOrZero(ToBytes(initialText)), minimum, maximum)) {
     setObjectName(upDownName);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     edit_->setObjectName(editName);
     edit_->setMaximumWidth(64);
     up_->setObjectName(upDownName + QStringLiteral("Up"));

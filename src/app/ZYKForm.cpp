@@ -51,6 +51,11 @@ TZYKForm::TZYKForm(AppServices services, QWidget* parent)
       }) {
     setObjectName(QStringLiteral("ZYKForm"));
     setWindowTitle(QStringLiteral("Quillmark 2.0.2 Beta"));
+    // The window's own small type; where the font is missing the system's sans-serif stands in.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
     sender_.setReporter([this](const CommandOutcome& outcome) { ShowOutcome(outcome); });
     BuildTabs();
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
