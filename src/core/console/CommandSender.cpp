@@ -41,7 +41,8 @@ CommandOutcome CommandSender::send(const std::string& prefix, const std::vector<
     for (std::string_view piece : all) {
         // Each piece is its own SendKeys call, which brings the client forward again before typing.
         SendResult result = keys_.SendKeys(piece);
-        if (piece != "\r") outcome.typed.append(piece.substr(0, static_cast<std::size_t>(result.typed)));
+        // What arrived, not the piece: a skipped key must not show in the status bar.
+        if (piece != "\r") outcome.typed += result.arrived;
         if (!result.ok) {
             // Stop at the first refusal: in particular no Enter submits half a command.
             outcome.kind = CommandOutcome::Kind::Refused;

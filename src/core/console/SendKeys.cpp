@@ -43,7 +43,10 @@ SendResult TSendKeys::SendKeys(std::string_view text) {
         if (i > 0 && system_.frontWindow() != windowHandle_)
             return fail("Another window came to the front while typing: the rest was not typed.");
         switch (system_.typeCharacter(static_cast<unsigned char>(text[i]))) {
-            case KeyResult::Typed: ++result.typed; break;
+            case KeyResult::Typed:
+                ++result.typed;
+                result.arrived.push_back(text[i]);
+                break;
             case KeyResult::NoKey: ++result.skipped; break;
             case KeyResult::Failed: return fail("The window system refused a key: the rest was not typed.");
         }

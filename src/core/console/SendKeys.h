@@ -17,9 +17,10 @@ namespace qmk {
 
 struct SendResult {
     bool ok = true;
-    std::string error;  // for the status bar when !ok
-    int typed = 0;      // characters typed
-    int skipped = 0;    // characters the layout had no key for
+    std::string error;    // for the status bar when !ok
+    int typed = 0;        // characters typed
+    std::string arrived;  // those characters, in order: the text without the skipped ones
+    int skipped = 0;      // characters the layout had no key for
 };
 
 class TSendKeys {
