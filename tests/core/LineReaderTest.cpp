@@ -66,7 +66,10 @@ TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
         {"NUL is an ordinary byte", "a\0b\n"s, {"a\0b"s}},
         {"8-bit bytes kept", "\xE9t\xE9\n", {"\xE9t\xE9"}},
         {"byte 26 ends the file", "a\nb\x1a\nc\n", {"a", "b"}},
-        {"byte 26 first", "\x1a" "abc\n", {}},
+        {"byte 26 first",
+         "\x1a"
+         "abc\n",
+         {}},
         {"byte 26 after CR", "a\r\x1a\nb", {"a"}},
         {"line of exactly 80 bytes", x80 + "\n", {x80}},
         {"longer line cut at 80", x80 + "tail\nnext", {x80, "next"}},
@@ -136,7 +139,8 @@ TEST(LineReader, OpensFilesAndRefusesWhatCannotBeRead) {
     ASSERT_TRUE(reader.has_value());
     EXPECT_EQ(ReadAll(*reader), (Lines{"first", "second", "third"}));
 
-    EXPECT_FALSE(LineReader::open(QFile::encodeName(dir.filePath(QStringLiteral("missing.txt"))).toStdString()));
+    EXPECT_FALSE(
+        LineReader::open(QFile::encodeName(dir.filePath(QStringLiteral("missing.txt"))).toStdString()));
     EXPECT_FALSE(LineReader::open(QFile::encodeName(dir.path()).toStdString()));
 }
 

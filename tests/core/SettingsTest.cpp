@@ -26,8 +26,8 @@ TEST(SettingsReader, SwitchIsOnExactlyForYesInAnyCaseWithBlanks) {
         bool on;
     };
     const Value values[] = {
-        {"Yes", true},  {"yes", true},  {"YES", true},   {"yEs", true}, {"  Yes  ", true},
-        {"No", false},  {"", false},    {"1", false},    {"Y", false},  {"Yess", false},
+        {"Yes", true},    {"yes", true},    {"YES", true},   {"yEs", true}, {"  Yes  ", true},
+        {"No", false},    {"", false},      {"1", false},    {"Y", false},  {"Yess", false},
         {"Y E S", false}, {"\tYes", false}, {"true", false},
     };
     struct Switch {
@@ -35,12 +35,18 @@ TEST(SettingsReader, SwitchIsOnExactlyForYesInAnyCaseWithBlanks) {
         bool Settings::*field;
     };
     const Switch switches[] = {
-        {"StayOnTop", &Settings::stayOnTop},         {"ShowItems", &Settings::showItems},
-        {"DisplayMap", &Settings::displayMap},       {"SendEnter", &Settings::sendEnter},
-        {"DisplayPasswords", &Settings::displayPasswords}, {"CheckCritical", &Settings::checkCritical},
-        {"LoadITEMS", &Settings::loadItems},         {"loadnpcs", &Settings::loadNpcs},
-        {"LOADLOCATION", &Settings::loadLocation},   {"  LoadNPCDESC ", &Settings::loadNpcDesc},
-        {"LoadItemDesc", &Settings::loadItemDesc},   {"LoadPackages", &Settings::loadPackages},
+        {"StayOnTop", &Settings::stayOnTop},
+        {"ShowItems", &Settings::showItems},
+        {"DisplayMap", &Settings::displayMap},
+        {"SendEnter", &Settings::sendEnter},
+        {"DisplayPasswords", &Settings::displayPasswords},
+        {"CheckCritical", &Settings::checkCritical},
+        {"LoadITEMS", &Settings::loadItems},
+        {"loadnpcs", &Settings::loadNpcs},
+        {"LOADLOCATION", &Settings::loadLocation},
+        {"  LoadNPCDESC ", &Settings::loadNpcDesc},
+        {"LoadItemDesc", &Settings::loadItemDesc},
+        {"LoadPackages", &Settings::loadPackages},
     };
     for (const Switch& s : switches) {
         for (const Value& v : values) {
@@ -71,7 +77,8 @@ TEST(SettingsReader, LoadPcsAndLoadAccountsAreCoupled) {
     };
     const Case cases[] = {
         {"LoadPCS=Yes checks both", false, false, "LoadPCS=Yes", true, true},
-        {"a later LoadAccounts=No unchecks both", false, false, "LoadPCS=Yes\r\nLoadAccounts=No", false, false},
+        {"a later LoadAccounts=No unchecks both", false, false, "LoadPCS=Yes\r\nLoadAccounts=No", false,
+         false},
         {"LoadAccounts=Yes leaves PCS", false, false, "LoadAccounts=Yes", false, true},
         {"LoadPCS=No leaves accounts", true, true, "LoadPCS=No", false, true},
         {"LoadAccounts=No unchecks PCS", true, true, "loadaccounts=no", false, false},
@@ -171,10 +178,9 @@ TEST(SettingsReader, IgnoresLinesItCannotUse) {
 
 TEST(SettingsReader, ReadsOnlyTheFirst80BytesOfALine) {
     const std::string dir74(74, 'd');
-    const std::string longFile = "UODIR=" + dir74 + "TAIL\r\n" +                //
+    const std::string longFile = "UODIR=" + dir74 + "TAIL\r\n" +                    //
                                  "StayOnTop=" + std::string(70, ' ') + "Yes\r\n" +  // "Yes" at bytes 81-83
-                                 "POLDIR=/p" + std::string(100, 'q') + "\r\n" +
-                                 "CommandCharacter=#\r\n";
+                                 "POLDIR=/p" + std::string(100, 'q') + "\r\n" + "CommandCharacter=#\r\n";
     const Settings fromFile = Applied(longFile);
     EXPECT_EQ(fromFile.uoDirectory, dir74);
     EXPECT_FALSE(fromFile.stayOnTop);
@@ -199,18 +205,12 @@ TEST(SettingsReader, KeyDelayIsClampedAndKeptWhenAbsent) {
         int expected;
     };
     const Case cases[] = {
-        {"KeyDelayMs=25", 25},
-        {"  keydelayms = 40  ", 40},
-        {"KEYDELAYMS=0", 0},
-        {"KeyDelayMs=1000", 1000},
-        {"KeyDelayMs=1001", 1000},
-        {"KeyDelayMs=99999999999", 0},  // does not convert at all
-        {"KeyDelayMs=-3", 0},
-        {"KeyDelayMs=$10", 16},
-        {"KeyDelayMs=abc", 0},
-        {"KeyDelayMs=", 0},
-        {"StayOnTop=Yes", 300},
-        {"KeyDelayMs=10\nKeyDelayMs=20", 20},
+        {"KeyDelayMs=25", 25},     {"  keydelayms = 40  ", 40},
+        {"KEYDELAYMS=0", 0},       {"KeyDelayMs=1000", 1000},
+        {"KeyDelayMs=1001", 1000}, {"KeyDelayMs=99999999999", 0},  // does not convert at all
+        {"KeyDelayMs=-3", 0},      {"KeyDelayMs=$10", 16},
+        {"KeyDelayMs=abc", 0},     {"KeyDelayMs=", 0},
+        {"StayOnTop=Yes", 300},    {"KeyDelayMs=10\nKeyDelayMs=20", 20},
     };
     Settings start;
     start.keyDelayMs = 300;
@@ -272,10 +272,10 @@ TEST(SettingsWriter, WritesTheEighteenSavedLinesInOrder) {
 
 TEST(SettingsWriter, DefaultFileHidesPasswordsAndReadsBackAsTheBuiltInDefaults) {
     const std::vector<std::string> expected = {
-        "UODIR=",          "CommandCharacter=.", "StayOnTop=No",       "ShowItems=Yes",
-        "DisplayMap=No",   "SendEnter=Yes",      "CheckCritical=Yes",  "DisplayPasswords=No",
-        "LoadITEMS=No",    "LoadNPCS=No",        "LoadLOCATION=No",    "LoadITEMDESC=No",
-        "LoadNPCDESC=No",  "LoadAccounts=No",    "LoadPCS=No",         "LoadPackages=No",
+        "UODIR=",         "CommandCharacter=.", "StayOnTop=No",      "ShowItems=Yes",
+        "DisplayMap=No",  "SendEnter=Yes",      "CheckCritical=Yes", "DisplayPasswords=No",
+        "LoadITEMS=No",   "LoadNPCS=No",        "LoadLOCATION=No",   "LoadITEMDESC=No",
+        "LoadNPCDESC=No", "LoadAccounts=No",    "LoadPCS=No",        "LoadPackages=No",
     };
     EXPECT_EQ(DefaultSettingsLines(), expected);
     EXPECT_EQ(Applied(JoinCrLf(DefaultSettingsLines())), Settings{});

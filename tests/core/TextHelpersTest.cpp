@@ -96,7 +96,10 @@ TEST_F(TextHelpers, StrToIntNoSeparatorsDropsTheLocaleSeparatorOnly) {
         {',', "99,999,999,999", 0},
         {'.', "1.000", 1000},
         {'.', "1,000", 0},
-        {'\xA0', "1\xA0" "000", 1000},  // no-break space, as French locales have it in Latin-1
+        {'\xA0',
+         "1\xA0"
+         "000",
+         1000},  // no-break space, as French locales have it in Latin-1
         {std::nullopt, "1,000", 0},
         {std::nullopt, "1000", 1000},
     };
@@ -115,17 +118,8 @@ TEST_F(TextHelpers, StrToIntOrZeroIsZeroForBlankAndTrailingBlanks) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"", 0},
-        {"   ", 0},
-        {"\t\r\n\x01", 0},
-        {"abc", 0},
-        {" 12", 12},
-        {"12 ", 0},
-        {"12\r", 0},
-        {"\t12", 0},
-        {"-5", -5},
-        {"1,000", 1000},
-        {"$10", 16},
+        {"", 0},     {"   ", 0},  {"\t\r\n\x01", 0}, {"abc", 0},      {" 12", 12}, {"12 ", 0},
+        {"12\r", 0}, {"\t12", 0}, {"-5", -5},        {"1,000", 1000}, {"$10", 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("text: \"" + c.text + "\"");

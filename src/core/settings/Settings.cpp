@@ -22,9 +22,13 @@ void Settings::setLoadAccounts(bool on) {
 
 namespace {
 
-bool IsYes(std::string_view value) { return ToUpperAscii(TrimBoth(value)) == "YES"; }
+bool IsYes(std::string_view value) {
+    return ToUpperAscii(TrimBoth(value)) == "YES";
+}
 
-const char* YesNo(bool on) { return on ? "Yes" : "No"; }
+const char* YesNo(bool on) {
+    return on ? "Yes" : "No";
+}
 
 // Directories and the command character: an empty value keeps what the user already has, so a
 // default file's "UODIR=" never wipes a directory set in the window.

@@ -8,7 +8,9 @@ namespace qmk {
 
 namespace {
 
-QString ToQtPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString ToQtPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 SettingsFileResult Failure(const QString& reason) {
     SettingsFileResult result;

@@ -56,7 +56,8 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
     text.remove_prefix(first);
 
     // "0x" must be tried before decimal, or its "0" would be read as a complete number.
-    if (text.front() == '$' || text.front() == 'x' || text.front() == 'X') return ParseHexPattern(text.substr(1));
+    if (text.front() == '$' || text.front() == 'x' || text.front() == 'X')
+        return ParseHexPattern(text.substr(1));
     if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         return ParseHexPattern(text.substr(2));
     return ParseDecimal(text);
@@ -76,7 +77,9 @@ std::int32_t StrToIntOrZero(std::string_view text) {
     return StrToIntNoSeparators(text);
 }
 
-std::string IntToStrSafe(std::int32_t value) { return std::to_string(value); }
+std::string IntToStrSafe(std::int32_t value) {
+    return std::to_string(value);
+}
 
 std::string LeftChars(std::string_view text, int count) {
     if (count <= 0) return {};
@@ -132,9 +135,13 @@ std::string ToUpperAscii(std::string_view text) {
     return result;
 }
 
-std::optional<char> ThousandsSeparator() { return g_thousandsSeparator; }
+std::optional<char> ThousandsSeparator() {
+    return g_thousandsSeparator;
+}
 
-void SetThousandsSeparator(std::optional<char> separator) { g_thousandsSeparator = separator; }
+void SetThousandsSeparator(std::optional<char> separator) {
+    g_thousandsSeparator = separator;
+}
 
 void TakeThousandsSeparatorFromSystemLocale() {
     const QString separator = QLocale::system().groupSeparator();

@@ -1,0 +1,55 @@
+// quillmark-cli: the tool's file handling without its window, one subcommand per job.
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "Subcommands.h"
+#include "text/TextHelpers.h"
+
+namespace qmk::cli {
+namespace {
+
+// A new subcommand is one more line here and a RunXxxCommand in a file of its own.
+constexpr Subcommand kSubcommands[] = {
+    {"settings", "FILE", "print the options read from the settings file FILE as JSON", RunSettingsCommand},
+};
+
+void PrintUsage(std::ostream& to) {
+    to << "usage: quillmark-cli SUBCOMMAND [ARGUMENTS]\n\nsubcommands:\n";
+    for (const Subcommand& command : kSubcommands) {
+        to << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
+    }
+}
+
+int Dispatch(std::span<char*> argv) {
+    if (argv.size() < 2) {
+        PrintUsage(std::cerr);
+        return kExitUsage;
+    }
+    const std::string_view name = argv[1];
+    if (name == "-h" || name == "--help" || name == "help") {
+        PrintUsage(std::cout);
+        return kExitOk;
+    }
+    for (const Subcommand& command : kSubcommands) {
+        if (name != command.name) continue;
+        const Arguments args(argv.begin() + 2, argv.end());
+        const int code = command.run(args, std::cout, std::cerr);
+        if (code == kExitUsage)
+            std::cerr << "usage: quillmark-cli " << command.name << ' ' << command.arguments << '\n';
+        return code;
+    }
+    std::cerr << "quillmark-cli: unknown subcommand \"" << name << "\"\n";
+    PrintUsage(std::cerr);
+    return kExitUsage;
+}
+
+}  // namespace
+}  // namespace qmk::cli
+
+int main(int argc, char** argv) {
+    // Numbers in the files are read with the user's thousands separator, as the tool itself does.
+    qmk::TakeThousandsSeparatorFromSystemLocale();
+    return qmk::cli::Dispatch(std::span<char*>(argv, static_cast<std::size_t>(argc)));
+}
