@@ -21,5 +21,6 @@ struct Subcommand {
 };
 
 int RunSettingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qmk::cli

@@ -1,4 +1,4 @@
-// quillmark-cli: the tool's file handling without its window, one subcommand per job.
+// quillmark-cli: the tool's file handling and command typing without its window, one subcommand per job.
 #include <iostream>
 #include <span>
 #include <string>
@@ -13,6 +13,10 @@ namespace {
 // A new subcommand is one more line here and a RunXxxCommand in a file of its own.
 constexpr Subcommand kSubcommands[] = {
     {"settings", "FILE", "print the options read from the settings file FILE as JSON", RunSettingsCommand},
+    {"send", "[--no-enter] TEXT",
+     "type TEXT into the game client as a command button does, with the command character and the Enter\n"
+     "      option of TheQmk.INI in the current directory",
+     RunSendCommand},
 };
 
 void PrintUsage(std::ostream& to) {

@@ -1,0 +1,78 @@
+// quillmark-cli send [--no-enter] TEXT: types TEXT into the game client as a fixed command button does,
+// with the command character, the Enter option and the key delay of TheQmk.INI in the current directory.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "PlatformWindowSystem.h"
+#include "Subcommands.h"
+#include "console/CommandSender.h"
+#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
+
+namespace qmk::cli {
+
+namespace {
+
+// A script cannot answer a question; fixed commands never ask one anyway.
+class NoDialogs final : public Dialogs {
+public:
+    void information(const std::string&, const std::string&) override {}
+    void warning(const std::string&, const std::string&) override {}
+    Answer question(const std::string&, const std::string&) override { return Answer::No; }
+};
+
+}  // namespace
+
+int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    bool enter = true;
+    std::string text;
+    bool haveText = false;
+    for (const std::string& arg : args) {
+        if (arg == "--no-enter" && !haveText) {
+            enter = false;
+        } else if (!haveText) {
+            text = arg;
+            haveText = true;
+        } else {
+            return kExitUsage;
+        }
+    }
+    if (!haveText) return kExitUsage;
+
+    // As the tool starts: built-in options, then the settings file when there is one. Unlike the tool,
+    // a missing file is not created.
+    Settings settings;
+    if (std::filesystem::exists(kSettingsFileName)) {
+        const SettingsFileResult read = ReadSettingsFile(kSettingsFileName, settings);
+        if (!read.ok) {
+            err << "quillmark-cli: cannot read " << kSettingsFileName << ": " << read.error << '\n';
+            return kExitFailure;
+        }
+    }
+
+    std::unique_ptr<WindowSystem> windows = OpenPlatformWindowSystem();
+    if (!windows) {
+        err << "quillmark-cli: no window system to type into (is DISPLAY set?)\n";
+        return kExitFailure;
+    }
+    TSendKeys keys(*windows);
+    NoDialogs dialogs;
+    CommandSender sender(keys, dialogs, [&settings, enter] {
+        CommandOptions options;
+        options.commandCharacter = settings.commandCharacter;
+        options.sendEnter = settings.sendEnter && enter;
+        options.critical = settings.checkCritical;
+        options.keyDelayMs = settings.keyDelayMs;
+        return options;
+    });
+    const CommandOutcome outcome = sender.SendStuff(text);
+    if (outcome.kind != CommandOutcome::Kind::Typed) {
+        err << "quillmark-cli: " << outcome.message << '\n';
+        return kExitFailure;
+    }
+    out << "typed: " << outcome.typed << '\n';
+    return kExitOk;
+}
+
+}  // namespace qmk::cli
