@@ -197,9 +197,14 @@ void TZYKForm::ArgumentCommandClick(const ArgumentCommand& command) {
 
 void TZYKForm::ShowOutcome(const CommandOutcome& outcome) {
     switch (outcome.kind) {
-        case CommandOutcome::Kind::Typed:
-            statusBar()->showMessage(QStringLiteral("Typed: ") + ToQString(outcome.typed));
+        case CommandOutcome::Kind::Typed: {
+            QString message = QStringLiteral("Typed: ") + ToQString(outcome.typed);
+            if (outcome.skipped > 0)
+                message += QStringLiteral("  (%1 character(s) skipped: no key for them on this keyboard layout)")
+                               .arg(outcome.skipped);
+            statusBar()->showMessage(message);
             break;
+        }
         case CommandOutcome::Kind::Refused:
             statusBar()->showMessage(ToQString(outcome.message));
             break;

@@ -262,6 +262,17 @@ TEST_F(CommandButtonsTest, NothingIsTypedBlindlyAndTheStatusBarSaysWhy) {
         << window.statusBar()->currentMessage().toStdString();
     EXPECT_EQ(find<QLineEdit>("BroadcastValue")->text(), QStringLiteral("hello"));
 
+    // A character the keyboard layout lacks is skipped, and the status bar says so.
+    windows.addWindow(kClient, "Ultima Online - Tester");
+    windows.setMissingKeys("_");
+    windows.clearTyped();
+    click("LogProfile");
+    EXPECT_EQ(windows.typedInto(kClient), ".logprofile\r");
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Typed: .logprofile  (1 character")))
+        << window.statusBar()->currentMessage().toStdString();
+    windows.setMissingKeys("");
+    windows.closeWindow(kClient);
+
     // A client that cannot be brought to the front gets nothing either.
     windows.addWindow(0x3003, "Ultima Online - Second");
     windows.setBringToFrontWorks(false);

@@ -43,6 +43,7 @@ CommandOutcome CommandSender::send(const std::string& prefix, const std::vector<
         SendResult result = keys_.SendKeys(piece);
         // What arrived, not the piece: a skipped key must not show in the status bar.
         if (piece != "\r") outcome.typed += result.arrived;
+        outcome.skipped += result.skipped;
         if (!result.ok) {
             // Stop at the first refusal: in particular no Enter submits half a command.
             outcome.kind = CommandOutcome::Kind::Refused;

@@ -24,6 +24,7 @@ struct CommandOutcome {
     Kind kind = Kind::Guarded;
     std::string typed;    // what was typed, for the status bar ("\r" shown as nothing)
     std::string message;  // why nothing (or not everything) was typed
+    int skipped = 0;      // characters the keyboard layout has no key for
 };
 
 class CommandSender {
