@@ -276,6 +276,7 @@ TEST_F(CommandButtonsTest, NothingIsTypedBlindlyAndTheStatusBarSaysWhy) {
     // A client that cannot be brought to the front gets nothing either.
     windows.addWindow(0x3003, "Ultima Online - Second");
     windows.setBringToFrontWorks(false);
+    windows.clearTyped();
     click("Time");
     EXPECT_EQ(windows.typed(), "");
     EXPECT_FALSE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Typed")));
