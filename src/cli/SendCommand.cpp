@@ -9,20 +9,9 @@
 #include "console/CommandSender.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "ui/FixedAnswerDialogs.h"
 
 namespace qmk::cli {
-
-namespace {
-
-// A script cannot answer a question; fixed commands never ask one anyway.
-class NoDialogs final : public Dialogs {
-public:
-    void information(const std::string&, const std::string&) override {}
-    void warning(const std::string&, const std::string&) override {}
-    Answer question(const std::string&, const std::string&) override { return Answer::No; }
-};
-
-}  // namespace
 
 int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     bool enter = true;
@@ -57,7 +46,7 @@ int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
         return kExitFailure;
     }
     TSendKeys keys(*windows);
-    NoDialogs dialogs;
+    FixedAnswerDialogs dialogs(Answer::No);  // a script cannot answer; fixed commands never ask
     CommandSender sender(keys, dialogs, [&settings, enter] {
         CommandOptions options;
         options.commandCharacter = settings.commandCharacter;
