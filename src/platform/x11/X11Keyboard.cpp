@@ -3,6 +3,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <thread>
@@ -19,10 +20,12 @@ using namespace std::chrono_literals;
 constexpr auto kModifierReleaseWait = 500ms;
 constexpr auto kModifierPoll = 10ms;
 
-// How long a spare key keeps its borrowed symbol after the key was sent. Xlib in the target program
-// looks a key up in the server's map as it stands when the event is handled (after a mapping change it
-// refetches lazily), so emptying the key at once would let the target read an empty key.
-constexpr auto kSpareKeySettle = 40ms;
+// How long a spare key keeps its borrowed symbol after its last use. Xlib in the target program looks a
+// key up in the server's map as it stands when the event is handled (after a mapping change it refetches
+// the map then), so a key emptied too soon would reach the target as a key without a symbol. Every
+// mapping change also makes the window manager and the desktop re-read the keyboard, which slows the
+// target down further: hence a borrowed key is kept for the rest of the line and reused.
+constexpr auto kSpareKeySettle = 200ms;
 
 int groupOfKey(XkbDescPtr xkb, KeyCode keycode, int group) {
     const int groups = XkbKeyNumGroups(xkb, keycode);
@@ -61,6 +64,7 @@ Keyboard::Keyboard(Display* display, int xkbEventBase) : display_(display), xkbE
 }
 
 Keyboard::~Keyboard() {
+    giveBackAll();
     if (xkb_ != nullptr) XkbFreeKeyboard(xkb_, 0, True);
 }
 
@@ -163,9 +167,12 @@ std::optional<Keyboard::Stroke> Keyboard::find(KeySym keysym, int activeGroup) c
 
 // A keycode with no symbols and no modifier role: borrowing it changes nothing the user types.
 KeyCode Keyboard::spareKeycode() const {
-    for (int keycode = xkb_->max_key_code; keycode >= xkb_->min_key_code; --keycode)
-        if (XkbKeyNumGroups(xkb_, keycode) == 0 && xkb_->map->modmap[keycode] == 0)
+    for (int keycode = xkb_->max_key_code; keycode >= xkb_->min_key_code; --keycode) {
+        const bool lent = std::any_of(borrowed_.begin(), borrowed_.end(),
+                                      [keycode](const Borrowed& b) { return b.keycode == keycode; });
+        if (!lent && XkbKeyNumGroups(xkb_, keycode) == 0 && xkb_->map->modmap[keycode] == 0)
             return static_cast<KeyCode>(keycode);
+    }
     return 0;
 }
 
@@ -213,27 +220,69 @@ KeyResult Keyboard::press(const Stroke& stroke) {
 }
 
 KeyResult Keyboard::typeThroughSpareKey(KeySym keysym) {
-    const KeyCode keycode = spareKeycode();
-    if (keycode == 0) return KeyResult::NoKey;
-    // Both levels carry the symbol: a lone letter would be read by the core rules as a lower/upper case
-    // pair, and a lone capital would then type its small letter.
-    KeySym both[2] = {keysym, keysym};
-    XChangeKeyboardMapping(display_, keycode, 2, both, 1);
-    const KeyResult result = press(Stroke{keycode, 0, -1});
-    std::this_thread::sleep_for(kSpareKeySettle);
-    KeySym empty[1] = {NoSymbol};
-    XChangeKeyboardMapping(display_, keycode, 1, empty, 1);
-    XSync(display_, False);
+    auto borrowed = std::find_if(borrowed_.begin(), borrowed_.end(),
+                                 [keysym](const Borrowed& b) { return b.keysym == keysym; });
+    if (borrowed == borrowed_.end()) {
+        KeyCode keycode = spareKeycode();
+        if (keycode == 0 && !borrowed_.empty()) {
+            // All spare keys are lent out: take back the one unused longest.
+            auto oldest = std::min_element(borrowed_.begin(), borrowed_.end(), [](const Borrowed& a, const Borrowed& b) {
+                return a.lastUsed < b.lastUsed;
+            });
+            keycode = oldest->keycode;
+            giveBack(oldest);
+        }
+        if (keycode == 0) return KeyResult::NoKey;
+        // Both levels carry the symbol: a lone letter would be read by the core rules as a lower/upper
+        // case pair, and a lone capital would then type its small letter.
+        KeySym both[2] = {keysym, keysym};
+        XChangeKeyboardMapping(display_, keycode, 2, both, 1);
+        borrowed = borrowed_.insert(borrowed_.end(), Borrowed{keycode, keysym, {}});
+    }
+    const KeyResult result = press(Stroke{borrowed->keycode, 0, -1});
+    borrowed->lastUsed = std::chrono::steady_clock::now();
     return result;
 }
 
+void Keyboard::giveBack(std::vector<Borrowed>::iterator borrowed) {
+    const auto settled = borrowed->lastUsed + kSpareKeySettle;
+    if (std::chrono::steady_clock::now() < settled) std::this_thread::sleep_until(settled);
+    KeySym empty[1] = {NoSymbol};
+    XChangeKeyboardMapping(display_, borrowed->keycode, 1, empty, 1);
+    XSync(display_, False);
+    borrowed_.erase(borrowed);
+}
+
+void Keyboard::giveBackAll() {
+    while (!borrowed_.empty()) giveBack(borrowed_.begin());
+}
+
+void Keyboard::giveBackSettled() {
+    const auto now = std::chrono::steady_clock::now();
+    for (auto it = borrowed_.begin(); it != borrowed_.end();) {
+        if (it->lastUsed + kSpareKeySettle <= now) {
+            giveBack(it);
+            it = borrowed_.begin();
+        } else {
+            ++it;
+        }
+    }
+}
+
 KeyResult Keyboard::type(KeySym keysym) {
+    giveBackSettled();
     noteMapChanges();
     if (!ensureMap()) return KeyResult::Failed;
     XkbStateRec state;
     if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return KeyResult::Failed;
-    if (const std::optional<Stroke> stroke = find(keysym, state.group)) return press(*stroke);
-    return typeThroughSpareKey(keysym);
+    const bool onLayout = std::none_of(borrowed_.begin(), borrowed_.end(), [keysym](const Borrowed& b) {
+        return b.keysym == keysym;
+    });
+    std::optional<Stroke> stroke = onLayout ? find(keysym, state.group) : std::nullopt;
+    const KeyResult result = stroke ? press(*stroke) : typeThroughSpareKey(keysym);
+    // A line is done: the keys lent for it go back.
+    if (keysym == XK_Return) giveBackAll();
+    return result;
 }
 
 }  // namespace qmk::x11

@@ -6,12 +6,16 @@
 // the whole map for every key.
 //
 // A character is looked for in the active layout group first, then in the other groups (the group is
-// switched for that one key), and only then typed through a spare keycode that is mapped to it for the
-// one key and emptied again.
+// switched for that one key), and only then typed through a spare keycode lent to it: a keycode without
+// symbols is mapped to the character, and emptied again once the line is done (after Return) and the
+// target has had a moment to read the key. Keys lent longer ago than that are given back before the next
+// key in any case, and all of them when the keyboard is closed.
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
 
+#include <chrono>
 #include <optional>
+#include <vector>
 
 #include "console/WindowSystem.h"
 
@@ -29,6 +33,11 @@ public:
     KeyResult type(KeySym keysym);
 
 private:
+    struct Borrowed {
+        KeyCode keycode;
+        KeySym keysym;
+        std::chrono::steady_clock::time_point lastUsed;
+    };
     struct Stroke {
         KeyCode keycode = 0;
         unsigned mods = 0;  // real modifiers the level needs
@@ -42,6 +51,9 @@ private:
     KeyCode spareKeycode() const;
     KeyResult press(const Stroke& stroke);
     KeyResult typeThroughSpareKey(KeySym keysym);
+    void giveBack(std::vector<Borrowed>::iterator borrowed);
+    void giveBackSettled();
+    void giveBackAll();
     // The keyboard state once no modifier outside `allowed` is held; nullopt if one stays down.
     std::optional<XkbStateRec> stateWithoutHeldModifiers(unsigned allowed);
 
@@ -50,6 +62,7 @@ private:
     XkbDescPtr xkb_ = nullptr;
     KeyCode modifierKey_[8] = {};  // a key that sets each real modifier while held; 0: none
     unsigned numLockMask_ = 0;
+    std::vector<Borrowed> borrowed_;
 };
 
 }  // namespace qmk::x11

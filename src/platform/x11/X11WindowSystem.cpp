@@ -89,7 +89,10 @@ struct X11WindowSystem::Impl {
          wmName = None, utf8String = None, wmPid = None, wmState = None;
 
     ~Impl() {
-        keyboard.reset();
+        if (keyboard) {
+            ErrorTrap trap(display);  // the keyboard gives its lent keys back
+            keyboard.reset();
+        }
         if (display != nullptr) XCloseDisplay(display);
     }
 
@@ -160,6 +163,24 @@ struct X11WindowSystem::Impl {
             !attributes.override_redirect && attributes.c_class == InputOutput)
             return topLevel;
         return 0;
+    }
+
+    Window activeWindowProperty() const {
+        const auto active = windowList(root, activeWindow);
+        return active && !active->empty() ? static_cast<Window>((*active)[0]) : None;
+    }
+
+    bool isWithin(Window window, Window ancestor) const {
+        while (window != None && window != root) {
+            if (window == ancestor) return true;
+            Window rootReturn = None, parent = None;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count)) return false;
+            if (children != nullptr) XFree(children);
+            window = parent;
+        }
+        return false;
     }
 
     Window topLevelOf(Window window) const {
@@ -286,6 +307,16 @@ bool X11WindowSystem::windowExists(WindowHandle window) {
 void X11WindowSystem::bringToFront(WindowHandle window) {
     Impl& x = *impl_;
     if (window == 0) return;
+    // Done only when the window manager agrees too: a request it has not handled yet would otherwise
+    // move the focus later, in the middle of the keys.
+    auto settled = [this, &x, window] {
+        if (frontWindow() != window) return false;
+        ErrorTrap trap(x.display);
+        return !x.ewmhWindowManagerRuns() || x.activeWindowProperty() == window;
+    };
+    // Every piece of a command brings the client forward again. When it is in front already, the
+    // request only raises it (the focus stays where it is), so there is nothing to wait for.
+    const bool inFront = settled();
     {
         ErrorTrap trap(x.display);
         XEvent event{};
@@ -302,20 +333,20 @@ void X11WindowSystem::bringToFront(WindowHandle window) {
         // Without a window manager nobody else moves the focus. Focusing a window that is not viewable
         // is a BadMatch, so only a viewable one is focused here.
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(x.display, window, &attributes) && attributes.map_state == IsViewable)
+        if (!inFront && XGetWindowAttributes(x.display, window, &attributes) && attributes.map_state == IsViewable)
             XSetInputFocus(x.display, window, RevertToParent, CurrentTime);
     }
+    if (inFront) return;
     const auto deadline = std::chrono::steady_clock::now() + kActivationWait;
-    while (frontWindow() != window && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(kActivationPoll);
+    while (!settled() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kActivationPoll);
 }
 
+// Keys go where the keyboard focus is. _NET_ACTIVE_WINDOW names the client when the focus is in a child
+// window of it, but it lags behind the focus and can even name a window that has gone, so it is taken
+// only when the focus agrees with it.
 WindowHandle X11WindowSystem::frontWindow() {
     Impl& x = *impl_;
     ErrorTrap trap(x.display);
-    if (x.ewmhWindowManagerRuns()) {
-        if (auto active = x.windowList(x.root, x.activeWindow)) return active->empty() ? 0 : (*active)[0];
-    }
     Window focus = None;
     int revert = 0;
     XGetInputFocus(x.display, &focus, &revert);
@@ -327,6 +358,7 @@ WindowHandle X11WindowSystem::frontWindow() {
         focus = child;
     }
     if (focus == None || focus == x.root) return 0;
+    if (const Window active = x.activeWindowProperty(); active != None && x.isWithin(focus, active)) return active;
     const Window topLevel = x.topLevelOf(focus);
     return topLevel == None ? 0 : x.clientOf(topLevel);
 }

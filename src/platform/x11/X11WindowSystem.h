@@ -9,8 +9,9 @@
 // it is reversed; without one, the mapping order of _NET_CLIENT_LIST is used, and without a window
 // manager at all the root's children (again reversed, they are bottom-to-top too).
 //
-// Front window: _NET_ACTIVE_WINDOW when a window manager that keeps it runs, else the top-level client
-// that holds the keyboard focus.
+// Front window: the top-level client that holds the keyboard focus, since that is where keys go; it is
+// the window manager's _NET_ACTIVE_WINDOW whenever the focus is inside that window. bringToFront waits
+// until the focus and the window manager both say the target is in front.
 //
 // Modifiers the user holds: nothing the user holds is ever released. A held modifier that the character
 // needs is used as it is; one that would change the character (Ctrl held from a shortcut, say) is waited
