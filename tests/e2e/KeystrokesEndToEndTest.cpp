@@ -13,9 +13,14 @@
 #include "x11/X11WindowSystem.h"
 
 // Xlib last: its macros (None, Bool, Status) would clash with the headers above.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace qmk {
 namespace {
@@ -75,6 +80,42 @@ public:
 private:
     Display* display_;
     unsigned long window_ = 0;
+};
+
+// The user's own hands on the keyboard: keys held or locked from a connection of its own, all let go
+// again when it ends.
+class UserKeyboard {
+public:
+    UserKeyboard() : display_(XOpenDisplay(nullptr)) {}
+    ~UserKeyboard() {
+        if (display_ == nullptr) return;
+        for (KeySym key : held_) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), False, CurrentTime);
+        XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, 0);
+        XCloseDisplay(display_);
+    }
+    void hold(KeySym key) {
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, CurrentTime);
+        XSync(display_, False);
+        held_.push_back(key);
+    }
+    void release(KeySym key) {
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), False, CurrentTime);
+        XSync(display_, False);
+        std::erase(held_, key);
+    }
+    void lockCapsLock() {
+        XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, LockMask);
+        XSync(display_, False);
+    }
+    XkbStateRec state() {
+        XkbStateRec state{};
+        XkbGetState(display_, XkbUseCoreKbd, &state);
+        return state;
+    }
+
+private:
+    Display* display_;
+    std::vector<KeySym> held_;
 };
 
 class KeystrokesEndToEnd : public ::testing::Test {
@@ -276,6 +317,54 @@ TEST_F(KeystrokesEndToEnd, CaptionsAreLatin1AndCutByCharacters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(system_->caption(c.window, c.maxChars), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace qmk
+
+namespace qmk {
+namespace {
+
+TEST_F(KeystrokesEndToEnd, ALockedCapsLockDoesNotChangeTheTextAndStaysLocked) {
+    StandIn client("Ultima Online - Stand-in");
+    ASSERT_NE(open(client), 0u);
+    UserKeyboard user;
+    user.lockCapsLock();
+
+    const CommandOutcome outcome = sender_->SendStuff("bcast Hello, World");
+
+    EXPECT_EQ(outcome.kind, CommandOutcome::Kind::Typed) << outcome.message;
+    EXPECT_EQ(client.nextLine(), ".bcast Hello, World");
+    EXPECT_TRUE(user.state().locked_mods & LockMask);
+}
+
+TEST_F(KeystrokesEndToEnd, AModifierTheUserHoldsIsWaitedForAndNeverReleased) {
+    StandIn client("Ultima Online - Stand-in");
+    ASSERT_NE(open(client), 0u);
+
+    {
+        SCOPED_TRACE("Ctrl let go soon after the click: the command waits for it and arrives as typed");
+        UserKeyboard user;
+        user.hold(XK_Control_L);
+        std::thread letGo([&user] {
+            std::this_thread::sleep_for(150ms);
+            user.release(XK_Control_L);
+        });
+        const CommandOutcome outcome = sender_->SendStuff("setmovable 1");
+        letGo.join();
+        EXPECT_EQ(outcome.kind, CommandOutcome::Kind::Typed) << outcome.message;
+        EXPECT_EQ(client.nextLine(), ".setmovable 1");
+    }
+    {
+        SCOPED_TRACE("Shift kept down: nothing is typed rather than a wrong command, and Shift stays down");
+        UserKeyboard user;
+        user.hold(XK_Shift_L);
+        const CommandOutcome outcome = sender_->SendStuff("setmovable 1");
+        EXPECT_EQ(outcome.kind, CommandOutcome::Kind::Refused);
+        EXPECT_TRUE(user.state().base_mods & ShiftMask);
+        user.release(XK_Shift_L);
+        EXPECT_EQ(pendingText(client, kClientTitle), "");
     }
 }
 

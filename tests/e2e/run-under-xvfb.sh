@@ -58,13 +58,15 @@ export DISPLAY=":$display_number"
 
 openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
-# The window manager is ready once it has announced itself on the root window.
+# openbox announces itself on the root window early; _NET_CLIENT_LIST comes last, once it has taken
+# on the windows that already exist. A window mapped before that may never be managed.
+wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "(WINDOW)"; }
 for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  wm_ready && break
   kill -0 "$wm_pid" 2>/dev/null || fail "openbox exited"
   sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "openbox did not start"
+wm_ready || fail "openbox did not start"
 
 # In the background, so that a TERM from the test runner reaches the traps at once.
 "$@" &
