@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxtst-dev
-  xvfb xauth openbox x11-apps x11-utils imagemagick fonts-dejavu-core
+  xvfb xauth openbox x11-apps x11-utils x11-xkb-utils imagemagick fonts-dejavu-core
   g++-mingw-w64-x86-64
 )
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -118,6 +119,19 @@ private:
     std::vector<KeySym> held_;
 };
 
+// Switches the X server's keyboard layout for a test and back to US, the layout Xvfb starts with.
+class Layout {
+public:
+    explicit Layout(const std::string& layouts) {
+        ok_ = std::system(("setxkbmap -layout " + layouts).c_str()) == 0;
+    }
+    ~Layout() { (void)std::system("setxkbmap -layout us"); }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
 class KeystrokesEndToEnd : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -133,6 +147,8 @@ protected:
     void SetUp() override {
         ASSERT_NE(system_, nullptr) << "no X display: run this under tests/e2e/run-under-xvfb.sh";
         ASSERT_TRUE(waitUntil([] { return ownWindow_->managed(); }));
+        // Every test starts from the tool's window in front, as when a button is clicked. This also takes
+        // _NET_ACTIVE_WINDOW off the windows of the test before, whose ids X hands to the next programs.
         system_->bringToFront(ownWindow_->window());
         ASSERT_EQ(system_->frontWindow(), ownWindow_->window());
         TSendKeys::ResetLastFoundWindowForTests();
@@ -142,9 +158,8 @@ protected:
 
     void TearDown() override {
         if (!system_) return;
-        // The window manager must be done with the windows of one test before the next: X gives the
-        // window ids of a closed program to the next one, so a stale _NET_ACTIVE_WINDOW could name a
-        // window of the next test.
+        // The window manager must be done with the windows of one test before the next test opens its
+        // own, or it could still be moving the focus off them.
         ASSERT_TRUE(waitUntil([this] { return std::none_of(opened_.begin(), opened_.end(), listed); }))
             << "stand-in windows outlived their test";
     }
@@ -320,12 +335,6 @@ TEST_F(KeystrokesEndToEnd, CaptionsAreLatin1AndCutByCharacters) {
     }
 }
 
-}  // namespace
-}  // namespace qmk
-
-namespace qmk {
-namespace {
-
 TEST_F(KeystrokesEndToEnd, ALockedCapsLockDoesNotChangeTheTextAndStaysLocked) {
     StandIn client("Ultima Online - Stand-in");
     ASSERT_NE(open(client), 0u);
@@ -365,6 +374,37 @@ TEST_F(KeystrokesEndToEnd, AModifierTheUserHoldsIsWaitedForAndNeverReleased) {
         EXPECT_TRUE(user.state().base_mods & ShiftMask);
         user.release(XK_Shift_L);
         EXPECT_EQ(pendingText(client, kClientTitle), "");
+    }
+}
+
+TEST_F(KeystrokesEndToEnd, TextArrivesAsTypedOnOtherLayouts) {
+    StandIn client("Ultima Online - Stand-in");
+    ASSERT_NE(open(client), 0u);
+
+    struct Case {
+        const char* layouts;
+        std::string text;
+    };
+    const Case cases[] = {
+        // y and z swapped; @ { [ ] } \ | need AltGr; umlauts on their own keys; é borrowed.
+        {"de", "bcast yz @{[]}\\| \xE4\xF6\xFC\xDF \xE9"},
+        // Digits need Shift.
+        {"fr", "setmovable 1 0x4000"},
+        // Cyrillic active: Latin letters are in the second group.
+        {"ru,us", "bcast Hello, World_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layouts);
+        Layout layout(c.layouts);
+        ASSERT_TRUE(layout.ok());
+        UserKeyboard user;
+        const int groupBefore = user.state().locked_group;
+
+        const CommandOutcome outcome = sender_->SendStuff(c.text);
+
+        EXPECT_EQ(outcome.kind, CommandOutcome::Kind::Typed) << outcome.message;
+        EXPECT_EQ(client.nextLine(), "." + c.text);
+        EXPECT_EQ(user.state().locked_group, groupBefore);
     }
 }
 
