@@ -8,8 +8,8 @@
 // A character is looked for in the active layout group first, then in the other groups (the group is
 // switched for that one key), and only then typed through a spare keycode lent to it: a keycode without
 // symbols is mapped to the character, and emptied again once the line is done (after Return) and the
-// target has had a moment to read the key. Keys lent longer ago than that are given back before the next
-// key in any case, and all of them when the keyboard is closed.
+// target has had a moment to read the key. A key unused for that long is given back before the next key
+// in any case, and all of them when the keyboard is closed.
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
 

@@ -15,8 +15,11 @@
 //
 // Modifiers the user holds: nothing the user holds is ever released. A held modifier that the character
 // needs is used as it is; one that would change the character (Ctrl held from a shortcut, say) is waited
-// for to be let go for a moment, and if it stays down the key is refused rather than typed wrong. A
-// locked Caps Lock is unlocked around each key and locked again.
+// for to be let go for a moment, and if it stays down the key is refused rather than typed wrong.
+// Locked modifiers other than Num Lock (Caps Lock, say) are unlocked around each key and locked again.
+//
+// A character the layout lacks is typed through a spare keycode lent to it until the line is done
+// (X11Keyboard.h).
 #include <memory>
 #include <string>
 #include <vector>
