@@ -56,9 +56,12 @@ protected:
         QTabWidget* tabs = form->pageControl();
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->widget(i)->isAncestorOf(button)) tabs->setCurrentIndex(i);
-        form->activateWindow();
-        form->raise();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get())) << "the tool did not come back to the front";
+        // As the window manager does when the user clicks the tool: it comes to the front first. The
+        // back end's request waits until the window manager has settled, unlike activateWindow(),
+        // whose request could still be pending when the command starts.
+        windows->bringToFront(form->winId());
+        ASSERT_EQ(windows->frontWindow(), form->winId()) << "the tool did not come back to the front";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
@@ -71,7 +74,10 @@ protected:
             FAIL() << "no control " << name;
     }
 
-    std::string nextLine() { return client->nextLine().value_or("<nothing arrived>"); }
+    std::string nextLine() {
+        return client->nextLine().value_or("<nothing arrived; status bar: " +
+                                           form->statusBar()->currentMessage().toStdString() + ">");
+    }
 
     QTemporaryDir scratch;
     QString previousDir;

@@ -48,7 +48,7 @@ SendResult TSendKeys::SendKeys(std::string_view text) {
                 result.arrived.push_back(text[i]);
                 break;
             case KeyResult::NoKey: ++result.skipped; break;
-            case KeyResult::Failed: return fail("The window system refused a key: the rest was not typed.");
+            case KeyResult::Failed: return fail("A key could not be typed (is a modifier key held down?): the rest was not typed.");
         }
         if (keyDelayMs_ > 0) system_.pause(keyDelayMs_);
     }
