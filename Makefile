@@ -18,7 +18,8 @@ build: configure
 run: build
 	@bash tools/run.sh $(BUILD)
 
-test: test-main test-asan test-windows
+# The main suite last, so its summary closes the output.
+test: test-windows test-asan test-main
 
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
