@@ -37,6 +37,20 @@ void TakeTextIfGiven(std::string& target, std::string_view value) {
     if (!trimmed.empty()) target = std::move(trimmed);
 }
 
+// Switches that only take their value; the two coupled load switches are handled on their own.
+struct PlainSwitch {
+    std::string_view key;  // as read: upper case
+    bool Settings::*member;
+};
+constexpr PlainSwitch kPlainSwitches[] = {
+    {"STAYONTOP", &Settings::stayOnTop},       {"SHOWITEMS", &Settings::showItems},
+    {"DISPLAYMAP", &Settings::displayMap},     {"SENDENTER", &Settings::sendEnter},
+    {"DISPLAYPASSWORDS", &Settings::displayPasswords}, {"CHECKCRITICAL", &Settings::checkCritical},
+    {"LOADITEMS", &Settings::loadItems},       {"LOADNPCS", &Settings::loadNpcs},
+    {"LOADLOCATION", &Settings::loadLocation}, {"LOADNPCDESC", &Settings::loadNpcDesc},
+    {"LOADITEMDESC", &Settings::loadItemDesc}, {"LOADPACKAGES", &Settings::loadPackages},
+};
+
 }  // namespace
 
 void ApplySettingsLine(Settings& settings, std::string_view line) {
@@ -45,29 +59,13 @@ void ApplySettingsLine(Settings& settings, std::string_view line) {
     if (key.empty()) return;
     const std::string value = TextAfterChar(line, '=');
 
-    if (key == "STAYONTOP") {
-        settings.stayOnTop = IsYes(value);
-    } else if (key == "SHOWITEMS") {
-        settings.showItems = IsYes(value);
-    } else if (key == "DISPLAYMAP") {
-        settings.displayMap = IsYes(value);
-    } else if (key == "SENDENTER") {
-        settings.sendEnter = IsYes(value);
-    } else if (key == "DISPLAYPASSWORDS") {
-        settings.displayPasswords = IsYes(value);
-    } else if (key == "CHECKCRITICAL") {
-        settings.checkCritical = IsYes(value);
-    } else if (key == "LOADITEMS") {
-        settings.loadItems = IsYes(value);
-    } else if (key == "LOADNPCS") {
-        settings.loadNpcs = IsYes(value);
-    } else if (key == "LOADLOCATION") {
-        settings.loadLocation = IsYes(value);
-    } else if (key == "LOADNPCDESC") {
-        settings.loadNpcDesc = IsYes(value);
-    } else if (key == "LOADITEMDESC") {
-        settings.loadItemDesc = IsYes(value);
-    } else if (key == "LOADACCOUNTS") {
+    for (const PlainSwitch& entry : kPlainSwitches) {
+        if (key == entry.key) {
+            settings.*entry.member = IsYes(value);
+            return;
+        }
+    }
+    if (key == "LOADACCOUNTS") {
         settings.setLoadAccounts(IsYes(value));
     } else if (key == "LOADPCS") {
         // Both boxes are set outright, not only through the coupling: a Settings filled in by hand may
@@ -78,8 +76,6 @@ void ApplySettingsLine(Settings& settings, std::string_view line) {
         } else {
             settings.setLoadPcs(false);
         }
-    } else if (key == "LOADPACKAGES") {
-        settings.loadPackages = IsYes(value);
     } else if (key == "UODIR") {
         TakeTextIfGiven(settings.uoDirectory, value);
     } else if (key == "POLDIR") {
