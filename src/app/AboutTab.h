@@ -1,5 +1,6 @@
 #pragma once
 // The About tab: who made the tool and that it is not part of the server's distribution.
+#include <QPixmap>
 #include <QWidget>
 
 namespace qmk {

@@ -73,7 +73,6 @@ struct Frame {
     int columns = kButtonColumns;
     int nextButton = 0;
     int nextRow = 0;  // rows below the buttons
-    std::vector<QLayout*> rows;
 };
 
 // A button with its controls beside it; with several labelled controls (the magic lists) the controls

@@ -13,8 +13,6 @@
 #include "console/SendKeys.h"
 
 class QTabWidget;
-class QTreeView;
-class QPushButton;
 
 namespace qmk {
 
@@ -35,7 +33,6 @@ public:
 
     SetupTab* setupTab() const { return setup_; }
     QTabWidget* pageControl() const { return PageControl1; }
-    TSendKeys& sendKeys() { return SendKeys; }
 
 private:
     void FormCreate();
