@@ -29,6 +29,15 @@ QLineEdit* MakeEdit(const char* name, const QString& text, QWidget* parent) {
     return edit;
 }
 
+// Fills the grid column by column, rows boxes to a column.
+void PlaceInColumns(QGridLayout* grid, std::initializer_list<QCheckBox*> boxes, int rows) {
+    int i = 0;
+    for (QCheckBox* box : boxes) {
+        grid->addWidget(box, i % rows, i / rows);
+        ++i;
+    }
+}
+
 void SetIfDifferent(QCheckBox* box, bool checked) {
     if (box->isChecked() != checked) box->setChecked(checked);
 }
@@ -49,8 +58,7 @@ SetupTab::SetupTab(QWidget* parent) : QWidget(parent) {
     SaveConfig = new QPushButton(QStringLiteral("Save Config"), config);
     SaveConfig->setObjectName(QStringLiteral("SaveConfig"));
     auto* configLayout = new QGridLayout(config);
-    const QCheckBox* configBoxes[] = {StayOnTop, ShowItems, SendEnter, AutoDisplayMap, Critical, DisplayPasswords};
-    for (int i = 0; i < 6; ++i) configLayout->addWidget(const_cast<QCheckBox*>(configBoxes[i]), i, 0);
+    PlaceInColumns(configLayout, {StayOnTop, ShowItems, SendEnter, AutoDisplayMap, Critical, DisplayPasswords}, 6);
     configLayout->addWidget(SaveConfig, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignTop);
     configLayout->setVerticalSpacing(2);
     configLayout->setRowStretch(6, 1);
@@ -66,9 +74,10 @@ SetupTab::SetupTab(QWidget* parent) : QWidget(parent) {
     LoadPCSTXT = MakeBox("LoadPCSTXT", "Load PCS.TXT", defaults.loadPcs, loads);
     LoadPackagesCheckBox = MakeBox("LoadPackagesCheckBox", "Load Packages", defaults.loadPackages, loads);
     auto* loadLayout = new QGridLayout(loads);
-    const QCheckBox* loadBoxes[] = {LoadItems,     LoadNPCS,        LoadLocation, LoadNPCDESCCFG,
-                                    LoadITEMDESC,  LoadACCOUNTSTXT, LoadPCSTXT,   LoadPackagesCheckBox};
-    for (int i = 0; i < 8; ++i) loadLayout->addWidget(const_cast<QCheckBox*>(loadBoxes[i]), i % 4, i / 4);
+    PlaceInColumns(loadLayout,
+                   {LoadItems, LoadNPCS, LoadLocation, LoadNPCDESCCFG, LoadITEMDESC, LoadACCOUNTSTXT, LoadPCSTXT,
+                    LoadPackagesCheckBox},
+                   4);
     loadLayout->setVerticalSpacing(2);
     loadLayout->setRowStretch(4, 1);
 

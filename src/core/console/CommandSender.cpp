@@ -8,7 +8,7 @@ CommandSender::CommandSender(TSendKeys& keys, Dialogs& dialogs, OptionsSource op
     : keys_(keys), dialogs_(dialogs), options_(std::move(options)) {}
 
 CommandOutcome CommandSender::SendStuff(std::string_view text) {
-    return send(TrimBoth(options_().commandCharacter), {text});
+    return send(CommandCharacter::Trimmed, {text});
 }
 
 CommandOutcome CommandSender::SendCritical(std::string_view text, const std::string& question) {
@@ -23,14 +23,16 @@ CommandOutcome CommandSender::SendCritical(std::string_view text, const std::str
 
 CommandOutcome CommandSender::SendAssembled(const std::vector<std::string>& pieces) {
     std::vector<std::string_view> views(pieces.begin(), pieces.end());
-    return send(options_().commandCharacter, views);
+    return send(CommandCharacter::AsItStands, views);
 }
 
-CommandOutcome CommandSender::send(const std::string& prefix, const std::vector<std::string_view>& pieces) {
+CommandOutcome CommandSender::send(CommandCharacter character, const std::vector<std::string_view>& pieces) {
     const CommandOptions options = options_();
     keys_.setKeyDelayMs(options.keyDelayMs);
     keys_.GetWindowHandle(kClientTitle);
 
+    const std::string prefix =
+        character == CommandCharacter::Trimmed ? TrimBoth(options.commandCharacter) : options.commandCharacter;
     std::vector<std::string_view> all;
     all.push_back(prefix);
     all.insert(all.end(), pieces.begin(), pieces.end());

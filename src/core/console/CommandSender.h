@@ -45,7 +45,9 @@ public:
     CommandOutcome SendAssembled(const std::vector<std::string>& pieces);
 
 private:
-    CommandOutcome send(const std::string& prefix, const std::vector<std::string_view>& pieces);
+    // Fixed commands trim the command character; assembled ones type it as the user left it.
+    enum class CommandCharacter { Trimmed, AsItStands };
+    CommandOutcome send(CommandCharacter character, const std::vector<std::string_view>& pieces);
     CommandOutcome report(CommandOutcome outcome);
 
     TSendKeys& keys_;

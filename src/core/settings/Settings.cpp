@@ -89,10 +89,14 @@ void ApplySettingsLine(Settings& settings, std::string_view line) {
     }
 }
 
-void ApplySettingsText(Settings& settings, std::string bytes) {
-    LineReader reader(std::move(bytes));
+void ApplySettingsLines(Settings& settings, LineReader& reader) {
     std::string_view line;
     while (reader.next(line)) ApplySettingsLine(settings, line);
+}
+
+void ApplySettingsText(Settings& settings, std::string bytes) {
+    LineReader reader(std::move(bytes));
+    ApplySettingsLines(settings, reader);
 }
 
 std::vector<std::string> DefaultSettingsLines() {

@@ -8,6 +8,8 @@
 
 namespace qmk {
 
+class LineReader;
+
 struct Settings {
     bool stayOnTop = false;
     bool showItems = true;
@@ -42,6 +44,8 @@ inline constexpr int kMaxKeyDelayMs = 1000;
 
 // Applies one line of the settings file (already cut to 80 bytes) to the settings.
 void ApplySettingsLine(Settings& settings, std::string_view line);
+// Applies every line the reader has left.
+void ApplySettingsLines(Settings& settings, LineReader& reader);
 // Applies every line of a whole file's bytes, through the shared line reader.
 void ApplySettingsText(Settings& settings, std::string bytes);
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "text/LineReader.h"
+
 namespace qmk {
 
 namespace {
@@ -34,12 +36,12 @@ SettingsFileResult WriteAtomically(const std::string& path, const std::string& b
 }  // namespace
 
 SettingsFileResult ReadSettingsFile(const std::string& path, Settings& settings) {
-    QFile file(ToQtPath(path));
-    if (!file.open(QIODevice::ReadOnly)) return Failure(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return Failure(file.errorString());
-    // Applied only once the whole file is in, so a read that fails halfway changes nothing.
-    ApplySettingsText(settings, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // The reader takes in the whole file before the first line is applied, so a read that fails
+    // halfway changes nothing.
+    std::string error;
+    std::optional<LineReader> reader = LineReader::open(path, &error);
+    if (!reader) return Failure(QString::fromStdString(error));
+    ApplySettingsLines(settings, *reader);
     return {};
 }
 

@@ -15,20 +15,24 @@ LineReader::LineReader(std::string bytes) : bytes_(std::move(bytes)) {
     end_ = eof ? static_cast<std::size_t>(static_cast<const char*>(eof) - bytes_.data()) : bytes_.size();
 }
 
-std::optional<LineReader> LineReader::open(const std::string& path) {
+std::optional<LineReader> LineReader::open(const std::string& path, std::string* error) {
     QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    auto failed = [&file, error]() -> std::optional<LineReader> {
+        if (error) *error = file.errorString().toStdString();
+        return std::nullopt;
+    };
+    if (!file.open(QIODevice::ReadOnly)) return failed();
     std::string bytes;
     if (file.isSequential()) {
         // Pipes and similar report no size; read them as they come.
         const QByteArray all = file.readAll();
-        if (file.error() != QFileDevice::NoError) return std::nullopt;
+        if (file.error() != QFileDevice::NoError) return failed();
         bytes.assign(all.constData(), static_cast<std::size_t>(all.size()));
     } else {
         // One read straight into the string: server files run to tens of megabytes.
         bytes.resize(static_cast<std::size_t>(file.size()));
         const qint64 got = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (got < 0) return std::nullopt;
+        if (got < 0) return failed();
         bytes.resize(static_cast<std::size_t>(got));
     }
     return LineReader(std::move(bytes));

@@ -14,8 +14,9 @@ public:
     static constexpr std::size_t kLineLimit = 80;
 
     explicit LineReader(std::string bytes);
-    // Reads the whole file; std::nullopt when it cannot be opened or read.
-    static std::optional<LineReader> open(const std::string& path);
+    // Reads the whole file; std::nullopt when it cannot be opened or read, with the reason in *error
+    // when error is given.
+    static std::optional<LineReader> open(const std::string& path, std::string* error = nullptr);
 
     // The next line, cut to kLineLimit bytes; false at the end. The view stays valid as long as the
     // reader lives.

@@ -170,26 +170,25 @@ struct X11WindowSystem::Impl {
         return active && !active->empty() ? static_cast<Window>((*active)[0]) : None;
     }
 
+    // The parent of a window; None when the server cannot tell (the window has gone).
+    Window parentOf(Window window) const {
+        Window rootReturn = None, parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count)) return None;
+        if (children != nullptr) XFree(children);
+        return parent;
+    }
+
     bool isWithin(Window window, Window ancestor) const {
-        while (window != None && window != root) {
+        for (; window != None && window != root; window = parentOf(window))
             if (window == ancestor) return true;
-            Window rootReturn = None, parent = None;
-            Window* children = nullptr;
-            unsigned count = 0;
-            if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count)) return false;
-            if (children != nullptr) XFree(children);
-            window = parent;
-        }
         return false;
     }
 
     Window topLevelOf(Window window) const {
         while (window != None && window != root) {
-            Window rootReturn = None, parent = None;
-            Window* children = nullptr;
-            unsigned count = 0;
-            if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count)) return None;
-            if (children != nullptr) XFree(children);
+            const Window parent = parentOf(window);
             if (parent == root) return window;
             window = parent;
         }
