@@ -145,7 +145,7 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_NE(system_, nullptr) << "no X display: run this under tests/e2e/run-under-xvfb.sh";
+        ASSERT_NE(system_, nullptr) << "no X display: run this under tools/run-under-xvfb.sh";
         ASSERT_TRUE(waitUntil([] { return ownWindow_->managed(); }));
         // Every test starts from the tool's window in front, as when a button is clicked. This also takes
         // _NET_ACTIVE_WINDOW off the windows of the test before, whose ids X hands to the next programs.

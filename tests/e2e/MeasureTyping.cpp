@@ -1,7 +1,7 @@
 // Types many random commands into the client stand-in as fast as the X11 back end goes and reports how
 // many characters arrived wrong or not at all, and the time per command. Run it on a private X server:
 //
-//   tests/e2e/run-under-xvfb.sh <build>/tests/e2e/typing_measure [--commands N] [--length L]
+//   tools/run-under-xvfb.sh <build>/tests/e2e/typing_measure [--commands N] [--length L]
 //                                                                  [--seed S] [--latin1]
 //
 // --length counts the whole command as typed, command character included. --latin1 adds letters that a
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<qmk::X11WindowSystem> system = qmk::X11WindowSystem::open();
     if (!system) {
-        std::fprintf(stderr, "no X display: run this under tests/e2e/run-under-xvfb.sh\n");
+        std::fprintf(stderr, "no X display: run this under tools/run-under-xvfb.sh\n");
         return 1;
     }
     qmk::e2e::StandIn client("Ultima Online - Stand-in");

@@ -4,14 +4,14 @@
 # window, and honours activation requests). DISPLAY is exported to the command. Everything started
 # here is stopped when the command ends, and the command's exit status is returned.
 #
-#   tests/e2e/run-under-xvfb.sh COMMAND [ARGS...]
+#   tools/run-under-xvfb.sh COMMAND [ARGS...]
 set -uo pipefail
 
 if [ $# -lt 1 ]; then
   echo "usage: $0 COMMAND [ARGS...]" >&2
   exit 2
 fi
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop xlogo; do
   if ! command -v "$tool" >/dev/null; then
     echo "$0: $tool is missing (tools/install-deps.sh installs it)" >&2
     exit 1
@@ -22,6 +22,7 @@ workdir=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
 command_pid=""
+probe_pid=""
 
 stop() {
   [ -n "$1" ] || return 0
@@ -30,6 +31,7 @@ stop() {
 }
 cleanup() {
   stop "$command_pid"
+  stop "$probe_pid"
   stop "$wm_pid"
   stop "$xvfb_pid"
   rm -rf "$workdir"
@@ -56,17 +58,42 @@ read -r -t 15 display_number <"$workdir/displayfd"
 [ -n "$display_number" ] || fail "Xvfb did not start"
 export DISPLAY=":$display_number"
 
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+# QUILLMARK_OPENBOX_CONFIG names another rc.xml for openbox (the harness's own check uses a slow one).
+openbox_args=(--sm-disable)
+[ -n "${QUILLMARK_OPENBOX_CONFIG:-}" ] && openbox_args+=(--config-file "$QUILLMARK_OPENBOX_CONFIG")
+openbox "${openbox_args[@]}" >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
-# openbox announces itself on the root window early; _NET_CLIENT_LIST comes last, once it has taken
-# on the windows that already exist. A window mapped before that may never be managed.
-wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "(WINDOW)"; }
+
+client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null; }
+# openbox publishes _NET_CLIENT_LIST before it enters its event loop. An event it reads in that gap
+# (a window being mapped, say) then waits for the next event to arrive, which may never come: a window
+# mapped at that moment stays unmanaged for good (seen: a minute and more). So the session is ready
+# only once a probe window has been taken on, with the root window poked meanwhile so that any
+# stranded event is served. From then on openbox handles each event as it arrives.
 for _ in $(seq 300); do
-  wm_ready && break
+  client_list | grep -q "(WINDOW)" && break
   kill -0 "$wm_pid" 2>/dev/null || fail "openbox exited"
   sleep 0.05
 done
-wm_ready || fail "openbox did not start"
+client_list | grep -q "(WINDOW)" || fail "openbox did not start"
+
+xlogo -geometry 16x16+0+0 >/dev/null 2>&1 &
+probe_pid=$!
+probe_managed() { client_list | grep -q "# 0x"; }
+for _ in $(seq 300); do
+  probe_managed && break
+  kill -0 "$wm_pid" 2>/dev/null || fail "openbox exited"
+  xprop -root -f _QUILLMARK_WAKE 32c -set _QUILLMARK_WAKE 1 2>/dev/null
+  sleep 0.05
+done
+probe_managed || fail "openbox does not take on windows"
+stop "$probe_pid"
+probe_pid=""
+for _ in $(seq 300); do
+  probe_managed || break
+  sleep 0.05
+done
+probe_managed && fail "openbox did not let go of the probe window"
 
 # In the background, so that a TERM from the test runner reaches the traps at once.
 "$@" &
@@ -74,4 +101,8 @@ command_pid=$!
 wait "$command_pid"
 status=$?
 command_pid=""
+if [ "$status" -ne 0 ]; then
+  kill -0 "$wm_pid" 2>/dev/null || echo "$0: openbox had exited" >&2
+  [ -s "$workdir/openbox.log" ] && sed 's/^/  openbox: /' "$workdir/openbox.log" >&2
+fi
 exit "$status"
