@@ -38,6 +38,7 @@ SendResult TSendKeys::SendKeys(std::string_view text) {
     system_.bringToFront(windowHandle_);
     if (system_.frontWindow() != windowHandle_)
         return fail("The game client window could not be brought to the front: nothing was typed.");
+    system_.prepareToType(text);
 
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i > 0 && system_.frontWindow() != windowHandle_)

@@ -3,6 +3,7 @@
 // platform (X11, Win32) and a recording one for tests. Handles are opaque numbers; 0 is "no window".
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qmk {
@@ -27,6 +28,10 @@ public:
     // Asks for the window to come to the front and waits a moment for the request to take effect.
     virtual void bringToFront(WindowHandle window) = 0;
     virtual WindowHandle frontWindow() = 0;
+    // Told the text of a run of keys before its first key, once the target is in front: a back end
+    // that must change the key map for characters the layout lacks does it now, while the target is
+    // not reading keys, rather than between two keys of the run.
+    virtual void prepareToType(std::string_view text) { (void)text; }
     // Presses and releases the key for one 8-bit character (13 is Return), holding the modifiers the
     // current layout needs for it.
     virtual KeyResult typeCharacter(unsigned char c) = 0;

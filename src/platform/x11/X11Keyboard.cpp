@@ -216,29 +216,60 @@ KeyResult Keyboard::press(const Stroke& stroke) {
     if (stroke.group >= 0) XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(state->locked_group));
     if (locksToLift != 0) XkbLockModifiers(display_, XkbUseCoreKbd, locksToLift, locksToLift);
     XSync(display_, False);
+    lastPress_ = std::chrono::steady_clock::now();
     return KeyResult::Typed;
+}
+
+std::vector<Keyboard::Borrowed>::iterator Keyboard::lend(KeySym keysym) {
+    KeyCode keycode = spareKeycode();
+    if (keycode == 0 && !borrowed_.empty()) {
+        // All spare keys are lent out: take back the one unused longest.
+        auto oldest = std::min_element(borrowed_.begin(), borrowed_.end(), [](const Borrowed& a, const Borrowed& b) {
+            return a.lastUsed < b.lastUsed;
+        });
+        keycode = oldest->keycode;
+        giveBack(oldest);
+    }
+    if (keycode == 0) return borrowed_.end();
+    // Both levels carry the symbol: a lone letter would be read by the core rules as a lower/upper
+    // case pair, and a lone capital would then type its small letter.
+    KeySym both[2] = {keysym, keysym};
+    XChangeKeyboardMapping(display_, keycode, 2, both, 1);
+    return borrowed_.insert(borrowed_.end(), Borrowed{keycode, keysym, std::chrono::steady_clock::now()});
+}
+
+void Keyboard::prepare(const std::vector<KeySym>& keysyms) {
+    runNeeds_ = keysyms;
+    giveBackSettled();
+    noteMapChanges();
+    if (!ensureMap()) return;
+    XkbStateRec state;
+    if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return;
+    bool lent = false;
+    for (KeySym keysym : keysyms) {
+        const auto borrowed = std::find_if(borrowed_.begin(), borrowed_.end(),
+                                           [keysym](const Borrowed& b) { return b.keysym == keysym; });
+        if (borrowed != borrowed_.end()) continue;
+        if (find(keysym, state.group)) continue;
+        // Never more than the spare keys: taking one back here would empty a key of this very run.
+        if (spareKeycode() == 0) break;
+        if (!lent) {
+            // The target may still be reading the keys of the run before; it must be done with them
+            // (and with fetching any map change they brought) before the map changes again.
+            const auto idle = lastPress_ + kSpareKeySettle;
+            if (std::chrono::steady_clock::now() < idle) std::this_thread::sleep_until(idle);
+        }
+        lend(keysym);
+        lent = true;
+    }
+    if (lent) XSync(display_, False);
 }
 
 KeyResult Keyboard::typeThroughSpareKey(KeySym keysym) {
     auto borrowed = std::find_if(borrowed_.begin(), borrowed_.end(),
                                  [keysym](const Borrowed& b) { return b.keysym == keysym; });
-    if (borrowed == borrowed_.end()) {
-        KeyCode keycode = spareKeycode();
-        if (keycode == 0 && !borrowed_.empty()) {
-            // All spare keys are lent out: take back the one unused longest.
-            auto oldest = std::min_element(borrowed_.begin(), borrowed_.end(), [](const Borrowed& a, const Borrowed& b) {
-                return a.lastUsed < b.lastUsed;
-            });
-            keycode = oldest->keycode;
-            giveBack(oldest);
-        }
-        if (keycode == 0) return KeyResult::NoKey;
-        // Both levels carry the symbol: a lone letter would be read by the core rules as a lower/upper
-        // case pair, and a lone capital would then type its small letter.
-        KeySym both[2] = {keysym, keysym};
-        XChangeKeyboardMapping(display_, keycode, 2, both, 1);
-        borrowed = borrowed_.insert(borrowed_.end(), Borrowed{keycode, keysym, {}});
-    }
+    if (borrowed == borrowed_.end()) borrowed = lend(keysym);
+    if (borrowed == borrowed_.end()) return KeyResult::NoKey;
     const KeyResult result = press(Stroke{borrowed->keycode, 0, -1});
     borrowed->lastUsed = std::chrono::steady_clock::now();
     return result;
@@ -260,7 +291,8 @@ void Keyboard::giveBackAll() {
 void Keyboard::giveBackSettled() {
     const auto now = std::chrono::steady_clock::now();
     for (auto it = borrowed_.begin(); it != borrowed_.end();) {
-        if (it->lastUsed + kSpareKeySettle <= now) {
+        const bool wanted = std::find(runNeeds_.begin(), runNeeds_.end(), it->keysym) != runNeeds_.end();
+        if (!wanted && it->lastUsed + kSpareKeySettle <= now) {
             giveBack(it);
             it = borrowed_.begin();
         } else {
@@ -281,7 +313,10 @@ KeyResult Keyboard::type(KeySym keysym) {
     std::optional<Stroke> stroke = onLayout ? find(keysym, state.group) : std::nullopt;
     const KeyResult result = stroke ? press(*stroke) : typeThroughSpareKey(keysym);
     // A line is done: the keys lent for it go back.
-    if (keysym == XK_Return) giveBackAll();
+    if (keysym == XK_Return) {
+        runNeeds_.clear();
+        giveBackAll();
+    }
     return result;
 }
 

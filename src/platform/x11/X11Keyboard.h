@@ -8,8 +8,13 @@
 // A character is looked for in the active layout group first, then in the other groups (the group is
 // switched for that one key), and only then typed through a spare keycode lent to it: a keycode without
 // symbols is mapped to the character, and emptied again once the line is done (after Return) and the
-// target has had a moment to read the key. A key unused for that long is given back before the next key
-// in any case, and all of them when the keyboard is closed.
+// target has had a moment to read the key. A key unused for that long, and not wanted by the text being
+// typed, is given back before the next key in any case, and all of them when the keyboard is closed.
+//
+// Spare keys are lent out before a run of keys starts (prepare), not between two keys: Xlib in the
+// target forgets a change to the key map that reaches it while it is fetching an earlier change, and it
+// fetches changes when it looks up a key. A change made while the target reads the keys of the line
+// could thus be lost, and the borrowed key read as a key without a symbol.
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
 
@@ -29,7 +34,9 @@ public:
     Keyboard(const Keyboard&) = delete;
     Keyboard& operator=(const Keyboard&) = delete;
 
-    // The caller holds an ErrorTrap on the display.
+    // The caller holds an ErrorTrap on the display for both.
+    // Lends spare keys to the symbols of the coming run that the layout lacks.
+    void prepare(const std::vector<KeySym>& keysyms);
     KeyResult type(KeySym keysym);
 
 private:
@@ -50,6 +57,8 @@ private:
     std::optional<unsigned> modsForLevel(XkbKeyTypePtr type, int level) const;
     KeyCode spareKeycode() const;
     KeyResult press(const Stroke& stroke);
+    bool onLayout(KeySym keysym, int activeGroup) const;
+    std::vector<Borrowed>::iterator lend(KeySym keysym);
     KeyResult typeThroughSpareKey(KeySym keysym);
     void giveBack(std::vector<Borrowed>::iterator borrowed);
     void giveBackSettled();
@@ -63,6 +72,8 @@ private:
     KeyCode modifierKey_[8] = {};  // a key that sets each real modifier while held; 0: none
     unsigned numLockMask_ = 0;
     std::vector<Borrowed> borrowed_;
+    std::vector<KeySym> runNeeds_;  // symbols of the run being typed; their borrowed keys are kept
+    std::chrono::steady_clock::time_point lastPress_;
 };
 
 }  // namespace qmk::x11

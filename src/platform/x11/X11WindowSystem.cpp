@@ -362,6 +362,14 @@ WindowHandle X11WindowSystem::frontWindow() {
     return topLevel == None ? 0 : x.clientOf(topLevel);
 }
 
+void X11WindowSystem::prepareToType(std::string_view text) {
+    std::vector<KeySym> keysyms;
+    for (const char c : text)
+        if (const KeySym keysym = keysymFor(static_cast<unsigned char>(c)); keysym != NoSymbol) keysyms.push_back(keysym);
+    ErrorTrap trap(impl_->display);
+    impl_->keyboard->prepare(keysyms);
+}
+
 KeyResult X11WindowSystem::typeCharacter(unsigned char c) {
     const KeySym keysym = keysymFor(c);
     if (keysym == NoSymbol) return KeyResult::NoKey;

@@ -43,6 +43,7 @@ public:
     bool windowExists(WindowHandle window) override;
     void bringToFront(WindowHandle window) override;
     WindowHandle frontWindow() override;
+    void prepareToType(std::string_view text) override;
     KeyResult typeCharacter(unsigned char c) override;
     void pause(int delayMs) override;
 
