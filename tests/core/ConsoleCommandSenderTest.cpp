@@ -137,6 +137,21 @@ TEST_F(CommandSenderTest, NoClientMeansNoKeysAnywhere) {
     EXPECT_EQ(system.typed(), "");
 }
 
+// A back end may have to change the key map for a character the layout lacks; it is told the whole line
+// once, before its first key, so that no change falls between two keys of the line.
+TEST_F(CommandSenderTest, TheWholeLineIsAnnouncedOnceBeforeItsFirstKey) {
+    sender.SendAssembled({"bcast ", "caf\xE9", " ", "ol\xE9"});
+    ASSERT_EQ(system.announcements().size(), 1u);
+    EXPECT_EQ(system.announcements()[0].text, ".bcast caf\xE9 ol\xE9\r");
+    EXPECT_EQ(system.announcements()[0].typedBefore, 0u);
+    EXPECT_EQ(system.typed(), ".bcast caf\xE9 ol\xE9\r");
+
+    // Without a client nothing is announced either: the key map is left alone.
+    system.closeWindow(kClient);
+    sender.SendStuff("bcast \xE9");
+    EXPECT_EQ(system.announcements().size(), 1u);
+}
+
 TEST_F(CommandSenderTest, CriticalCommandsAskFirstWhenCriticalIsOn) {
     struct Case {
         bool critical;

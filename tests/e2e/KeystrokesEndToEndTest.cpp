@@ -408,12 +408,11 @@ TEST_F(KeystrokesEndToEnd, TextArrivesAsTypedOnOtherLayouts) {
     }
 }
 
-// Known fault, kept out of the regular run: a character borrowed onto a spare key right after the
-// layout changed is now and then read by the client with its old, empty key map (about 1 run in 40
-// under openbox, never seen without a window manager), so it is lost. The client sees the key before
-// the server's notice of the new map; waiting for our own notice, or up to 150 ms, did not cure it.
-// Run it with --gtest_also_run_disabled_tests --gtest_repeat=100 when working on the keyboard code.
-TEST_F(KeystrokesEndToEnd, DISABLED_BorrowedKeyRightAfterALayoutChange) {
+// A character the layout lacks, lent a spare key right after the layout changed. Lending the key in the
+// middle of the line, while the client was still fetching the layout change, lost the letter in about
+// 1 run of 20: the client's Xlib missed the second change. Repeat it (--gtest_repeat=300) when working
+// on the keyboard code.
+TEST_F(KeystrokesEndToEnd, ABorrowedKeyRightAfterALayoutChangeArrives) {
     StandIn client("Ultima Online - Stand-in");
     ASSERT_NE(open(client), 0u);
     Layout layout("de");

@@ -38,6 +38,10 @@ CommandOutcome CommandSender::send(CommandCharacter character, const std::vector
     all.insert(all.end(), pieces.begin(), pieces.end());
     if (options.sendEnter) all.push_back("\r");
 
+    std::string line;
+    for (std::string_view piece : all) line += piece;
+    keys_.PrepareFor(line);
+
     CommandOutcome outcome;
     outcome.kind = CommandOutcome::Kind::Typed;
     for (std::string_view piece : all) {

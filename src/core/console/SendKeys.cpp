@@ -25,6 +25,10 @@ void TSendKeys::GetWindowHandle(std::string_view title) {
     windowHandle_ = gLastFoundWindow;
 }
 
+void TSendKeys::PrepareFor(std::string_view text) {
+    if (windowHandle_ != 0 && system_.windowExists(windowHandle_)) system_.prepareToType(text);
+}
+
 SendResult TSendKeys::SendKeys(std::string_view text) {
     SendResult result;
     auto fail = [&result](std::string why) {
@@ -38,7 +42,6 @@ SendResult TSendKeys::SendKeys(std::string_view text) {
     system_.bringToFront(windowHandle_);
     if (system_.frontWindow() != windowHandle_)
         return fail("The game client window could not be brought to the front: nothing was typed.");
-    system_.prepareToType(text);
 
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i > 0 && system_.frontWindow() != windowHandle_)

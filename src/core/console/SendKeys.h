@@ -28,6 +28,9 @@ public:
     explicit TSendKeys(WindowSystem& system) : system_(system) {}
 
     void GetWindowHandle(std::string_view title);
+    // Tells the back end the whole text about to be typed, in however many SendKeys calls, so that it
+    // can set up keys the layout lacks before the first one (see WindowSystem::prepareToType).
+    void PrepareFor(std::string_view text);
     SendResult SendKeys(std::string_view text);
 
     qmk::WindowHandle WindowHandle() const { return windowHandle_; }

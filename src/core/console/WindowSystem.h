@@ -28,9 +28,9 @@ public:
     // Asks for the window to come to the front and waits a moment for the request to take effect.
     virtual void bringToFront(WindowHandle window) = 0;
     virtual WindowHandle frontWindow() = 0;
-    // Told the text of a run of keys before its first key, once the target is in front: a back end
-    // that must change the key map for characters the layout lacks does it now, while the target is
-    // not reading keys, rather than between two keys of the run.
+    // Told the text of a whole line before its first key: a back end that must change the key map for
+    // characters the layout lacks does it now, while the target is not reading keys, rather than
+    // between two keys of the line.
     virtual void prepareToType(std::string_view text) { (void)text; }
     // Presses and releases the key for one 8-bit character (13 is Return), holding the modifiers the
     // current layout needs for it.

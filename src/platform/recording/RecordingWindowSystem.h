@@ -34,6 +34,12 @@ public:
     std::string typedInto(WindowHandle handle) const;
     const std::string& typed() const { return typed_; }
     int bringToFrontCalls() const { return bringToFrontCalls_; }
+    // Each text announced before typing, with the number of characters typed by then.
+    struct Announcement {
+        std::string text;
+        std::size_t typedBefore;
+    };
+    const std::vector<Announcement>& announcements() const { return announcements_; }
     void clearTyped();
 
     std::vector<WindowHandle> topLevelWindows() override;
@@ -41,6 +47,7 @@ public:
     bool windowExists(WindowHandle window) override;
     void bringToFront(WindowHandle window) override;
     WindowHandle frontWindow() override { return front_; }
+    void prepareToType(std::string_view text) override { announcements_.push_back({std::string(text), typed_.size()}); }
     KeyResult typeCharacter(unsigned char c) override;
     void pause(int) override {}
 
@@ -53,6 +60,7 @@ private:
     std::map<WindowHandle, std::string> typedInto_;
     std::string typed_;
     int bringToFrontCalls_ = 0;
+    std::vector<Announcement> announcements_;
 };
 
 }  // namespace qmk
