@@ -57,7 +57,6 @@ private:
     std::optional<unsigned> modsForLevel(XkbKeyTypePtr type, int level) const;
     KeyCode spareKeycode() const;
     KeyResult press(const Stroke& stroke);
-    bool onLayout(KeySym keysym, int activeGroup) const;
     std::vector<Borrowed>::iterator lend(KeySym keysym);
     KeyResult typeThroughSpareKey(KeySym keysym);
     void giveBack(std::vector<Borrowed>::iterator borrowed);
