@@ -14,6 +14,7 @@
 #include "x11/X11WindowSystem.h"
 
 // Xlib last: its macros (None, Bool, Status) would clash with the headers above.
+#include "ClientList.h"
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -62,21 +63,7 @@ public:
     unsigned long window() const { return window_; }
 
     // Whether the window manager has taken the window on.
-    bool managed() const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        bool found = false;
-        if (XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_CLIENT_LIST", False),
-                               0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-            data != nullptr) {
-            const auto* windows = reinterpret_cast<const unsigned long*>(data);
-            found = std::find(windows, windows + count, window_) != windows + count;
-        }
-        if (data != nullptr) XFree(data);
-        return found;
-    }
+    bool managed() const { return e2e::windowManagerLists(display_, window_); }
 
 private:
     Display* display_;

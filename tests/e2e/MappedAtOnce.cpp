@@ -1,33 +1,12 @@
-// Maps a window the moment it starts and then waits without talking to the X server, as a test does
-// that opens its window first thing. Exit 0 once the window manager lists the window, 1 if it does not
-// within the time given (seconds, default 5).
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+// Maps a window the moment it starts and then only watches, doing nothing the window manager hears of,
+// as a test does that opens its window first thing. Exit 0 once the window manager lists the window, 1
+// if it does not within the time given (seconds, default 5).
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-bool listed(Display* display, Window window) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_CLIENT_LIST", False), 0,
-                           4096, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        data != nullptr) {
-        const auto* windows = reinterpret_cast<const unsigned long*>(data);
-        found = std::find(windows, windows + count, window) != windows + count;
-    }
-    if (data != nullptr) XFree(data);
-    return found;
-}
-
-}  // namespace
+#include "ClientList.h"
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
@@ -40,7 +19,7 @@ int main(int argc, char** argv) {
     XMapWindow(display, window);
     XFlush(display);
     for (int tenth = 0; tenth < seconds * 10; ++tenth) {
-        if (listed(display, window)) {
+        if (qmk::e2e::windowManagerLists(display, window)) {
             std::printf("listed after %d ms\n", tenth * 100);
             return 0;
         }
