@@ -65,35 +65,35 @@ openbox "${openbox_args[@]}" >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
 
 client_list() { xprop -root _NET_CLIENT_LIST 2>/dev/null; }
+wm_started() { client_list | grep -q "(WINDOW)"; }
+probe_listed() { client_list | grep -q "# 0x"; }
+probe_gone() { ! probe_listed; }
+poke_root() { xprop -root -f _QUILLMARK_WAKE 32c -set _QUILLMARK_WAKE 1 2>/dev/null; }
+# Polls CONDITION for up to 15 s, running EACH_TIME (if given) between tries; fails at once if openbox
+# has exited.
+wait_for() {
+  local condition=$1 each_time=${2:-}
+  for _ in $(seq 300); do
+    "$condition" && return 0
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox exited"
+    [ -n "$each_time" ] && "$each_time"
+    sleep 0.05
+  done
+  "$condition"
+}
+
 # openbox publishes _NET_CLIENT_LIST before it enters its event loop. An event it reads in that gap
 # (a window being mapped, say) then waits for the next event to arrive, which may never come: a window
 # mapped at that moment stays unmanaged for good (seen: a minute and more). So the session is ready
 # only once a probe window has been taken on, with the root window poked meanwhile so that any
 # stranded event is served. From then on openbox handles each event as it arrives.
-for _ in $(seq 300); do
-  client_list | grep -q "(WINDOW)" && break
-  kill -0 "$wm_pid" 2>/dev/null || fail "openbox exited"
-  sleep 0.05
-done
-client_list | grep -q "(WINDOW)" || fail "openbox did not start"
-
+wait_for wm_started || fail "openbox did not start"
 xlogo -geometry 16x16+0+0 >/dev/null 2>&1 &
 probe_pid=$!
-probe_managed() { client_list | grep -q "# 0x"; }
-for _ in $(seq 300); do
-  probe_managed && break
-  kill -0 "$wm_pid" 2>/dev/null || fail "openbox exited"
-  xprop -root -f _QUILLMARK_WAKE 32c -set _QUILLMARK_WAKE 1 2>/dev/null
-  sleep 0.05
-done
-probe_managed || fail "openbox does not take on windows"
+wait_for probe_listed poke_root || fail "openbox does not take on windows"
 stop "$probe_pid"
 probe_pid=""
-for _ in $(seq 300); do
-  probe_managed || break
-  sleep 0.05
-done
-probe_managed && fail "openbox did not let go of the probe window"
+wait_for probe_gone || fail "openbox did not let go of the probe window"
 
 # In the background, so that a TERM from the test runner reaches the traps at once.
 "$@" &

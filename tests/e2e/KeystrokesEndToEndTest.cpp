@@ -178,6 +178,14 @@ protected:
             2s));
     }
 
+    // The client open, with another program's window in front of it, as when the user was writing notes.
+    void openClientBehindNotes(StandIn& client, StandIn& notes) {
+        ASSERT_NE(open(client), 0u);
+        const WindowHandle notesWindow = open(notes);
+        ASSERT_NE(notesWindow, 0u);
+        bringForward(notesWindow);
+    }
+
     // What reached a stand-in since its last Return: a Return typed into it reports the line so far.
     static std::optional<std::string> pendingText(StandIn& standIn, std::string_view title) {
         TSendKeys probe(*system_);
@@ -232,10 +240,7 @@ TEST_F(KeystrokesEndToEnd, CommandsArriveInTheClientAsTyped) {
 TEST_F(KeystrokesEndToEnd, TheClientIsBroughtForwardFromAnotherActiveWindow) {
     StandIn client("Ultima Online - Stand-in");
     StandIn notes("Notes");
-    ASSERT_NE(open(client), 0u);
-    const WindowHandle notesWindow = open(notes);
-    ASSERT_NE(notesWindow, 0u);
-    bringForward(notesWindow);
+    ASSERT_NO_FATAL_FAILURE(openClientBehindNotes(client, notes));
 
     const CommandOutcome outcome = sender_->SendStuff("setmovable 1");
     EXPECT_EQ(outcome.kind, CommandOutcome::Kind::Typed) << outcome.message;
@@ -246,10 +251,7 @@ TEST_F(KeystrokesEndToEnd, TheClientIsBroughtForwardFromAnotherActiveWindow) {
 TEST_F(KeystrokesEndToEnd, NothingIsTypedOnceTheClientHasClosed) {
     StandIn client("Ultima Online - Stand-in");
     StandIn notes("Notes");
-    ASSERT_NE(open(client), 0u);
-    const WindowHandle notesWindow = open(notes);
-    ASSERT_NE(notesWindow, 0u);
-    bringForward(notesWindow);
+    ASSERT_NO_FATAL_FAILURE(openClientBehindNotes(client, notes));
     const CommandOutcome first = sender_->SendStuff("setmovable 1");
     ASSERT_EQ(first.kind, CommandOutcome::Kind::Typed) << first.message;
     ASSERT_EQ(client.nextLine(), ".setmovable 1");
