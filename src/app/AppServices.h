@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/WindowSystem.h"
+#include "files/FileLocations.h"
 #include "ui/Dialogs.h"
 
 namespace qmk {
@@ -19,6 +20,8 @@ struct AppServices {
     Dialogs* dialogs = nullptr;
     // Keyed by the object name of the Setup option that switches the load on ("LoadNPCS", ...).
     std::map<std::string, StartupLoader> startupLoaders;
+    // Where the settings file and the catalogues are.
+    FileLocations files;
 };
 
 }  // namespace qmk

@@ -145,7 +145,7 @@ void TZYKForm::FormCreate() {
 
 void TZYKForm::LoadTheQmkINI() {
     Settings settings = setup_->settingsFromControls();
-    const SettingsFileResult result = LoadSettingsFile(kSettingsFileName, settings);
+    const SettingsFileResult result = LoadSettingsFile(services_.files.settingsFile, settings);
     setup_->applyToControls(settings);
     if (!result.ok) statusBar()->showMessage(ToQString(result.error));
 }
@@ -169,7 +169,7 @@ void TZYKForm::StayOnTopClick() {
 }
 
 void TZYKForm::SaveConfigClick() {
-    const SettingsFileResult result = SaveSettingsFile(kSettingsFileName, setup_->settingsFromControls());
+    const SettingsFileResult result = SaveSettingsFile(services_.files.settingsFile, setup_->settingsFromControls());
     if (!result.ok)
         services_.dialogs->warning("Save Config", "The settings could not be saved.\n\n" + result.error);
     else

@@ -5,6 +5,7 @@
 #include "MessageBoxDialogs.h"
 #include "ZYKForm.h"
 #include "console/NoWindowSystem.h"
+#include "files/FileLocations.h"
 #include "text/TextHelpers.h"
 #include "PlatformWindowSystem.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     qmk::AppServices services;
     services.windowSystem = windowSystem.get();
     services.dialogs = &dialogs;
+    // The user's own catalogues in the current directory first, else the ones that come with the tool.
+    services.files.catalogueDirs = {std::string(), qmk::ShippedCatalogueDir()};
     qmk::TZYKForm ZYKForm(std::move(services));
     dialogs.setParent(&ZYKForm);
     ZYKForm.show();

@@ -10,6 +10,8 @@ namespace qmk::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+// Wrong arguments, and the subcommand has printed its own usage already: exit 2 without the general one.
+inline constexpr int kExitUsageShown = -2;
 
 using Arguments = std::vector<std::string>;
 
@@ -22,5 +24,7 @@ struct Subcommand {
 
 int RunSettingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunDumpCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunCountCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qmk::cli

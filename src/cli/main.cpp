@@ -17,6 +17,11 @@ constexpr Subcommand kSubcommands[] = {
      "type TEXT into the game client as a command button does, with the command character and the Enter\n"
      "      option of TheQmk.INI in the current directory",
      RunSendCommand},
+    {"dump", "KIND FILE", "print the tree the tool reads from FILE as JSON (quillmark-cli dump, for the kinds)",
+     RunDumpCommand},
+    {"count", "KIND FILE",
+     "read FILE as the tool does and print only {\"nodes\": N, \"records\": R} (quillmark-cli count, for the kinds)",
+     RunCountCommand},
 };
 
 void PrintUsage(std::ostream& to) {
@@ -40,6 +45,7 @@ int Dispatch(std::span<char*> argv) {
         if (name != command.name) continue;
         const Arguments args(argv.begin() + 2, argv.end());
         const int code = command.run(args, std::cout, std::cerr);
+        if (code == kExitUsageShown) return kExitUsage;
         if (code == kExitUsage)
             std::cerr << "usage: quillmark-cli " << command.name << ' ' << command.arguments << '\n';
         return code;
