@@ -18,8 +18,8 @@ struct FileLocations {
     std::string catalogueFile(std::string_view name) const;
 };
 
-// The catalogues that come with the program, for when the user has none of their own: beside the
-// the source tree's data/catalogues in a build folder (the install step gives the installed place).
+// The catalogues that come with the program, for when the user has none of their own: the source
+// tree's data/catalogues in a build folder (the install step gives the installed place).
 std::string ShippedCatalogueDir();
 
 }  // namespace qmk
