@@ -2,9 +2,10 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 WIN_BUILD  ?= build-mingw
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test test-main test-asan test-windows clean
+.PHONY: deps configure build run test test-main test-asan test-fuzz test-windows clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -19,7 +20,7 @@ run: build
 	@bash tools/run.sh $(BUILD)
 
 # The main suite last, so its summary closes the output.
-test: test-windows test-asan test-main
+test: test-windows test-asan test-fuzz test-main
 
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -30,9 +31,15 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The file readers and client-file decoders under libFuzzer (clang, ASan + UBSan), a short run each.
+test-fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMARK_CORE_ONLY=ON -DQUILLMARK_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 # The Windows keystroke back end, cross-compiled with mingw-w64.
 test-windows: deps
 	@bash tools/build-windows-backend.sh $(WIN_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

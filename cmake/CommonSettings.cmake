@@ -16,3 +16,10 @@ if(QUILLMARK_SANITIZE)
   target_compile_options(quillmark_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(quillmark_settings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Fuzzing: every library is built with coverage instrumentation and the sanitizers; the fuzz targets add
+# libFuzzer's main (fuzz/CMakeLists.txt).
+if(QUILLMARK_FUZZ)
+  target_compile_options(quillmark_settings INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(quillmark_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -9,6 +9,7 @@ packages=(
   libx11-dev libxtst-dev
   xvfb xauth openbox x11-apps x11-utils x11-xkb-utils imagemagick fonts-dejavu-core
   g++-mingw-w64-x86-64
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -31,6 +31,20 @@ public:
     void SaveConfigClick();
     void StayOnTopClick();
 
+    // Draws the picture of an item into ViewPort (Item Creation tab) and the radar map around
+    // CurrentLocation into RadarMap (Traveling tab). The unused argument of DisplayMap is kept because
+    // its callers pass 1.
+    void RenderID(int itemNumber);
+    void DisplayMap(int unused);
+
+    // The catalogues' main-window state: the last chosen item, location and NPC.
+    struct LocationFields {
+        std::string X, Y, Z;
+    };
+    std::string CurrentItemId;
+    LocationFields CurrentLocation;
+    std::string CurrentNpcName;
+
     SetupTab* setupTab() const { return setup_; }
     QTabWidget* pageControl() const { return PageControl1; }
 
