@@ -154,12 +154,20 @@ void TZYKForm::RunStartupLoads() {
     for (const char* option : kStartupOrder) {
         auto* box = setup_->findChild<QCheckBox*>(QString::fromLatin1(option));
         if (!box || !box->isChecked()) continue;
-        auto loader = services_.startupLoaders.find(option);
-        if (loader == services_.startupLoaders.end() || !loader->second) continue;
+        StartupLoader loader;
+        if (auto given = services_.startupLoaders.find(option); given != services_.startupLoaders.end())
+            loader = given->second;
+        else if (auto own = tabLoaders_.find(option); own != tabLoaders_.end())
+            loader = own->second;
+        if (!loader) continue;
         // An error inside one load has been shown by it and ends the sequence; the remaining files can
         // still be loaded with their tabs' Load buttons.
-        if (!loader->second()) break;
+        if (!loader()) break;
     }
+}
+
+void TZYKForm::RegisterStartupLoader(const char* option, StartupLoader loader) {
+    tabLoaders_[option] = std::move(loader);
 }
 
 void TZYKForm::StayOnTopClick() {

@@ -2,6 +2,7 @@
 // The main window: thirteen tab sheets, the command sender behind every command button, the options of
 // the Setup tab and the start-up sequence.
 #include <QMainWindow>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     LocationFields CurrentLocation;
     std::string CurrentNpcName;
 
+    // A tab's start-up load, run by FormCreate when the Setup option `option` is checked ("LoadItems", ...).
+    // A loader given in AppServices under the same name takes its place (widget tests).
+    void RegisterStartupLoader(const char* option, StartupLoader loader);
+
     SetupTab* setupTab() const { return setup_; }
     QTabWidget* pageControl() const { return PageControl1; }
 
@@ -59,6 +64,7 @@ private:
     void BuildTabs();
 
     AppServices services_;
+    std::map<std::string, StartupLoader> tabLoaders_;
     TSendKeys SendKeys;
     CommandSender sender_;
     QTabWidget* PageControl1 = nullptr;
