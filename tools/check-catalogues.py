@@ -31,8 +31,7 @@ def trim_both(text):
 
 def body_of(line):
     """Trim, blank out the two-character prefix whatever its second character is, trim again."""
-    trimmed = trim_both(line)
-    return trim_both('  ' + trimmed[2:]) if len(trimmed) >= 2 else trim_both(' ' * len(trimmed))
+    return trim_both(trim_both(line)[2:])
 
 
 def platform_int(text):
