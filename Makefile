@@ -4,8 +4,9 @@ ASAN_BUILD ?= build-asan
 WIN_BUILD  ?= build-mingw
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX     ?= /usr/local
 
-.PHONY: deps configure build run test test-main test-asan test-fuzz test-windows clean
+.PHONY: deps configure build run install package test test-main test-asan test-fuzz test-windows clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -18,6 +19,15 @@ build: configure
 
 run: build
 	@bash tools/run.sh $(BUILD)
+
+# The programs, the shipped catalogues, the menu entry, the icon and the README under PREFIX (DESTDIR
+# is honoured for staging).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A .deb (build/package/quillmark_VERSION_ARCH.deb) with its dependencies found by dpkg-shlibdeps.
+package: build
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
 # The main suite last, so its summary closes the output.
 test: test-windows test-asan test-fuzz test-main
