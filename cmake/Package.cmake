@@ -14,7 +14,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries the binaries link against, with their versions, from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# A plugin is no linked library, so shlibdeps cannot see it: without the X11 platform plugin (only
-# recommended by libqt6gui6) the window does not open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Nothing is added by hand: Debian's libqt6gui6 carries the X11 platform plugin itself, and the test in
+# tests/install proves the window opens with these dependencies alone.
 include(CPack)

@@ -60,6 +60,7 @@ cp "$(dirname "$0")/inside-debian-root.sh" "$root/tmp/inside.sh"
 
 step "installing and checking inside the root"
 # A private mount namespace: the mounts vanish with it, whatever happens inside.
+set +e
 unshare --mount --propagation private bash -euc '
   root=$1 cache=$2
   mount -t proc proc "$root/proc"
@@ -69,6 +70,7 @@ unshare --mount --propagation private bash -euc '
   chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 bash /tmp/inside.sh
 ' _ "$root" "$cache" 2>&1 | tee "$work/inside.log"
 rc=${PIPESTATUS[0]}
+set -e
 cp "$root"/tmp/quillmark-window.txt "$work/" 2>/dev/null || true
 step "done (exit $rc)"
 exit "$rc"

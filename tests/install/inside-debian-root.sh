@@ -33,14 +33,16 @@ echo "files placed as an installed program: $paths"
 # The window: started from the menu's command, listed by the X server, and its first start writes the
 # default settings where the platform keeps them.
 cd /tmp
+# The main window: its title starts with the product name, its class is the program's.
+export window='"Quillmark [^"]*": \("quillmark" "Quillmark"\)'
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   quillmark & pid=$!
   for i in $(seq 1 100); do
-    if xwininfo -root -tree | grep -q "\"Quillmark"; then break; fi
+    if xwininfo -root -tree | grep -qE "$window"; then break; fi
     kill -0 $pid 2>/dev/null || { echo "quillmark exited"; wait $pid; exit 1; }
     sleep 0.2
   done
-  xwininfo -root -tree | grep "\"Quillmark" > /tmp/quillmark-window.txt || { echo "no Quillmark window"; exit 1; }
+  xwininfo -root -tree | grep -E "$window" > /tmp/quillmark-window.txt || { echo "no Quillmark window"; exit 1; }
   kill $pid; wait $pid || true
 ' || fail "quillmark under Xvfb"
 echo "window listed: $(head -1 /tmp/quillmark-window.txt)"
