@@ -23,7 +23,10 @@ constexpr Subcommand kSubcommands[] = {
     {"count", "KIND FILE",
      "read FILE as the tool does and print only {\"nodes\": N, \"records\": R} (quillmark-cli count, for the kinds)",
      RunCountCommand},
-    {"paths", "", "print where the tool reads its settings file and its catalogues, as JSON", RunPathsCommand},
+    {"paths", "",
+     "print where the tool reads its settings file and its catalogues, as JSON (with --portable before\n"
+     "      the subcommand, as a --portable start of the tool would)",
+     RunPathsCommand},
 };
 
 void PrintUsage(std::ostream& to) {

@@ -5,9 +5,14 @@
 #include <QTemporaryFile>
 #include <QtGlobal>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif
 
