@@ -3,9 +3,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillmark)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Game-master tool for POL (Ultima Online server emulator) shards")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Types game-master commands into the game client's window, offers item, NPC and location catalogues "
-  "with item pictures and a radar map read from the client's files, and reads and edits the server's "
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Types game-master commands into the game client's window, offers item, NPC and location catalogues\n"
+  "with item pictures and a radar map read from the client's files, and reads and edits the server's\n"
   "text files (NPC and item templates, accounts).")
 set(CPACK_PACKAGE_CONTACT "Quillmark maintainers <quillmark@invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
