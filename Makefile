@@ -4,9 +4,8 @@ ASAN_BUILD ?= build-asan
 WIN_BUILD  ?= build-mingw
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-PREFIX     ?= /usr/local
 
-.PHONY: deps configure build run install package test test-main test-asan test-fuzz test-windows clean
+.PHONY: deps configure build run test test-main test-asan test-fuzz test-windows clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -19,6 +18,9 @@ build: configure
 
 run: build
 	@bash tools/run.sh $(BUILD)
+
+.PHONY: install package
+PREFIX ?= /usr/local
 
 # The programs, the shipped catalogues, the menu entry, the icon and the README under PREFIX (DESTDIR
 # is honoured for staging).

@@ -16,8 +16,8 @@
 #include "AboutTab.h"
 #include "CommandTabs.h"
 #include "Latin1.h"
-#include "SettingsFileLabel.h"
 #include "SetupTab.h"
+#include "SettingsFileLabel.h"
 #include "settings/SettingsFile.h"
 
 namespace qmk {

@@ -18,15 +18,15 @@ constexpr Subcommand kSubcommands[] = {
      "type TEXT into the game client as a command button does, with the command character and the Enter\n"
      "      option of the tool's TheQmk.INI (the current directory's with --portable or from a build folder)",
      RunSendCommand},
+    {"paths", "",
+     "print where the tool reads its settings file and its catalogues, as JSON (with --portable before\n"
+     "      the subcommand, as a --portable start of the tool would)",
+     RunPathsCommand},
     {"dump", "KIND FILE", "print the tree the tool reads from FILE as JSON (quillmark-cli dump, for the kinds)",
      RunDumpCommand},
     {"count", "KIND FILE",
      "read FILE as the tool does and print only {\"nodes\": N, \"records\": R} (quillmark-cli count, for the kinds)",
      RunCountCommand},
-    {"paths", "",
-     "print where the tool reads its settings file and its catalogues, as JSON (with --portable before\n"
-     "      the subcommand, as a --portable start of the tool would)",
-     RunPathsCommand},
 };
 
 void PrintUsage(std::ostream& to) {
