@@ -25,6 +25,23 @@ if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "install tree differs from ${EXPECTED}\n  missing: ${missing}\n  unexpected: ${extra}")
 endif()
 
+# Each icon is as large as the directory it is in says (the PNG header's width and height).
+file(GLOB icons RELATIVE ${ROOT} ${ROOT}/share/icons/hicolor/*x*/apps/quillmark.png)
+foreach(icon IN LISTS icons)
+  string(REGEX REPLACE ".*/([0-9]+)x([0-9]+)/apps/.*" "\\1" size ${icon})
+  file(READ ${ROOT}/${icon} header OFFSET 16 LIMIT 8 HEX)
+  math(EXPR want "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${want}" 2 -1 want)
+  string(LENGTH "${want}" length)
+  while(length LESS 8)
+    string(PREPEND want 0)
+    string(LENGTH "${want}" length)
+  endwhile()
+  if(NOT header STREQUAL "${want}${want}")
+    message(FATAL_ERROR "${icon}: the PNG header gives width and height ${header}, not ${want}${want} (hex: ${size} x ${size})")
+  endif()
+endforeach()
+
 function(check_paths what expected)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${ROOT}/work
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
