@@ -28,7 +28,7 @@ std::string InstalledSettingsDir(const LocationFacts& facts) {
         if (IsAbsolute(facts.appData, facts.platform)) return Join(facts.appData, "Quillmark");
         return {};
     }
-    // The base directory specification: a relative XDG_CONFIG_HOME is invalid and is ignored.
+    // By the XDG base directory rules a relative XDG_CONFIG_HOME is invalid and is ignored.
     if (IsAbsolute(facts.xdgConfigHome, facts.platform)) return Join(facts.xdgConfigHome, "quillmark");
     if (IsAbsolute(facts.home, facts.platform)) return Join(Join(facts.home, ".config"), "quillmark");
     return {};
