@@ -19,6 +19,18 @@ build: configure
 run: build
 	@bash tools/run.sh $(BUILD)
 
+.PHONY: install package
+PREFIX ?= /usr/local
+
+# The programs, the shipped catalogues, the menu entry, the icon and the README under PREFIX (DESTDIR
+# is honoured for staging).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A .deb (build/package/quillmark_VERSION_ARCH.deb) with its dependencies found by dpkg-shlibdeps.
+package: build
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
+
 # The main suite last, so its summary closes the output.
 test: test-windows test-asan test-fuzz test-main
 

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth openbox x11-apps x11-utils x11-xkb-utils imagemagick fonts-dejavu-core
   g++-mingw-w64-x86-64
   clang libclang-rt-14-dev
+  dpkg-dev file mmdebstrap
 )
 
 missing=()

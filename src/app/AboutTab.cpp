@@ -3,9 +3,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+#include "QuillEmblem.h"
 
 namespace qmk {
 
@@ -28,25 +29,11 @@ QFont Arial(int pixelSize) {
 }  // namespace
 
 QPixmap DrawEmblem() {
-    QPixmap emblem(35, 38);
+    QPixmap emblem(kQuillWidth, kQuillHeight);
     emblem.fill(Qt::transparent);
     QPainter p(&emblem);
     p.setRenderHint(QPainter::Antialiasing);
-    // Ink pool.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 40, 90));
-    p.drawEllipse(QRectF(4, 30, 20, 6));
-    // Feather: a curved vane from the tip at the lower left to the top right.
-    QPainterPath vane;
-    vane.moveTo(10, 32);
-    vane.cubicTo(12, 18, 22, 6, 33, 1);
-    vane.cubicTo(30, 12, 22, 24, 10, 32);
-    p.setBrush(QColor(205, 170, 60));
-    p.setPen(QPen(QColor(120, 90, 20), 1));
-    p.drawPath(vane);
-    // Shaft.
-    p.setPen(QPen(QColor(90, 60, 10), 1.5));
-    p.drawLine(QPointF(9, 34), QPointF(31, 4));
+    PaintQuill(p);
     return emblem;
 }
 

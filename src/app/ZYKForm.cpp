@@ -17,6 +17,7 @@
 #include "CommandTabs.h"
 #include "Latin1.h"
 #include "SetupTab.h"
+#include "SettingsFileLabel.h"
 #include "settings/SettingsFile.h"
 
 namespace qmk {
@@ -86,6 +87,7 @@ void TZYKForm::BuildTabs() {
     setup_ = new SetupTab;
     AddTab("Setup", "  Setup  ", Scrollable(setup_));
     setup_->setObjectName(QStringLiteral("SetupPage"));
+    AddSettingsFileLabel(setup_, services_.files.settingsFile);
     connect(setup_->SaveConfig, &QPushButton::clicked, this, &TZYKForm::SaveConfigClick);
     connect(setup_->StayOnTop, &QCheckBox::toggled, this, &TZYKForm::StayOnTopClick);
 

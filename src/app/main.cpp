@@ -6,6 +6,7 @@
 #include "ZYKForm.h"
 #include "console/NoWindowSystem.h"
 #include "files/FileLocations.h"
+#include "files/LocationFacts.h"
 #include "text/TextHelpers.h"
 #include "PlatformWindowSystem.h"
 
@@ -21,8 +22,10 @@ int main(int argc, char* argv[]) {
     qmk::AppServices services;
     services.windowSystem = windowSystem.get();
     services.dialogs = &dialogs;
-    // The user's own catalogues in the current directory first, else the ones that come with the tool.
-    services.files.catalogueDirs = {std::string(), qmk::ShippedCatalogueDir()};
+    // Installed: settings and the user's own catalogues where the platform keeps settings. From a build
+    // folder or with --portable: the current directory, as always. The shipped catalogues come last.
+    services.files = qmk::LocateFiles(QCoreApplication::arguments().contains(QStringLiteral("--portable")));
+    qmk::MakeSettingsDirectory(services.files, nullptr);  // a failure shows when the settings are read
     qmk::TZYKForm ZYKForm(std::move(services));
     dialogs.setParent(&ZYKForm);
     ZYKForm.show();

@@ -1,9 +1,10 @@
 // quillmark-cli send [--no-enter] TEXT: types TEXT into the game client as a fixed command button does,
-// with the command character, the Enter option and the key delay of TheQmk.INI in the current directory.
+// with the command character, the Enter option and the key delay of the tool's own TheQmk.INI.
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "CliLocations.h"
 #include "PlatformWindowSystem.h"
 #include "Subcommands.h"
 #include "console/CommandSender.h"
@@ -32,10 +33,11 @@ int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     // As the tool starts: built-in options, then the settings file when there is one. Unlike the tool,
     // a missing file is not created.
     Settings settings;
-    if (std::filesystem::exists(kSettingsFileName)) {
-        const SettingsFileResult read = ReadSettingsFile(kSettingsFileName, settings);
+    const std::string settingsFile = CliFileLocations().settingsFile;
+    if (std::filesystem::exists(settingsFile)) {
+        const SettingsFileResult read = ReadSettingsFile(settingsFile, settings);
         if (!read.ok) {
-            err << "quillmark-cli: cannot read " << kSettingsFileName << ": " << read.error << '\n';
+            err << "quillmark-cli: cannot read " << settingsFile << ": " << read.error << '\n';
             return kExitFailure;
         }
     }

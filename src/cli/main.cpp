@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "CliLocations.h"
 #include "Subcommands.h"
 #include "text/TextHelpers.h"
 
@@ -15,8 +16,12 @@ constexpr Subcommand kSubcommands[] = {
     {"settings", "FILE", "print the options read from the settings file FILE as JSON", RunSettingsCommand},
     {"send", "[--no-enter] TEXT",
      "type TEXT into the game client as a command button does, with the command character and the Enter\n"
-     "      option of TheQmk.INI in the current directory",
+     "      option of the tool's TheQmk.INI (the current directory's with --portable or from a build folder)",
      RunSendCommand},
+    {"paths", "",
+     "print where the tool reads its settings file and its catalogues, as JSON (with --portable before\n"
+     "      the subcommand, as a --portable start of the tool would)",
+     RunPathsCommand},
     {"dump", "KIND FILE", "print the tree the tool reads from FILE as JSON (quillmark-cli dump, for the kinds)",
      RunDumpCommand},
     {"count", "KIND FILE",
@@ -61,5 +66,12 @@ int Dispatch(std::span<char*> argv) {
 int main(int argc, char** argv) {
     // Numbers in the files are read with the user's thousands separator, as the tool itself does.
     qmk::TakeThousandsSeparatorFromSystemLocale();
+    // --portable before the subcommand: the tool's own files in the current directory.
+    if (argc >= 2 && std::string_view(argv[1]) == "--portable") {
+        qmk::cli::UsePortableLocations(true);
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     return qmk::cli::Dispatch(std::span<char*>(argv, static_cast<std::size_t>(argc)));
 }

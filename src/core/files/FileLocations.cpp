@@ -36,4 +36,11 @@ std::string ShippedCatalogueDir() {
 #endif
 }
 
+bool MakeSettingsDirectory(const FileLocations& files, std::string* error) {
+    const QString dir = QFileInfo(FromUtf8(files.settingsFile)).absolutePath();
+    if (QDir().mkpath(dir)) return true;
+    if (error) *error = "cannot create the settings directory " + dir.toStdString();
+    return false;
+}
+
 }  // namespace qmk

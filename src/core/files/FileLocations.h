@@ -18,8 +18,12 @@ struct FileLocations {
     std::string catalogueFile(std::string_view name) const;
 };
 
-// The catalogues that come with the program, for when the user has none of their own: the source
-// tree's data/catalogues in a build folder (the install step gives the installed place).
+// The catalogues that come with the program, for when the user has none of their own, as a build folder
+// finds them: the source tree's data/catalogues. An installed program finds its own (LocationRule.h).
 std::string ShippedCatalogueDir();
+
+// Creates the directory the settings file lives in when it is missing, so the first start of an
+// installed program can write its default settings. Returns false with the reason when it cannot.
+bool MakeSettingsDirectory(const FileLocations& files, std::string* error);
 
 }  // namespace qmk
