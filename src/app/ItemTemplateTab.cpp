@@ -60,6 +60,8 @@ QGridLayout* AddPage(QTabWidget* pages, const char* name, const char* caption) {
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
     grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(2);
     auto* page = new QScrollArea;
     page->setObjectName(QString::fromLatin1(name));
     page->setWidget(content);
@@ -87,6 +89,7 @@ ItemTemplateTab::ItemTemplateTab(Dialogs& dialogs, std::function<std::string()> 
     ITEMDESCTreeView->setHeaderHidden(true);
     ITEMDESCTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ITEMDESCTreeView->setRootIsDecorated(false);
+    ITEMDESCTreeView->setFixedWidth(200);
     ITEMDESCTreeView->viewport()->installEventFilter(this);
     ITEMDESCTreeView->installEventFilter(this);
 
@@ -105,6 +108,7 @@ ItemTemplateTab::ItemTemplateTab(Dialogs& dialogs, std::function<std::string()> 
     for (const FieldControl& control : kFieldControls) {
         auto* edit = new QLineEdit;
         edit->setObjectName(QString::fromLatin1(control.name));
+        edit->setMinimumWidth(control.onScripts ? 320 : 90);  // script paths run long
         QGridLayout* grid = control.onScripts ? scripts : general;
         int& row = control.onScripts ? scriptsRow : generalRow;
         // The General page holds two columns of label and field pairs.
@@ -118,6 +122,7 @@ ItemTemplateTab::ItemTemplateTab(Dialogs& dialogs, std::function<std::string()> 
 
     UnknownProp->setObjectName(QStringLiteral("UnknownProp"));
     UnknownProp->setLineWrapMode(QPlainTextEdit::NoWrap);  // scrolls both ways
+    UnknownProp->setMaximumHeight(72);
     auto* unknownLabel = new QLabel(QStringLiteral("Unknown"), this);
 
     auto* layout = new QGridLayout(this);
@@ -131,7 +136,7 @@ ItemTemplateTab::ItemTemplateTab(Dialogs& dialogs, std::function<std::string()> 
     layout->addLayout(buttons, 3, 0);
     layout->addWidget(SaveEditItems, 3, 1, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(0, 2);
+    layout->setRowStretch(0, 3);
     layout->setRowStretch(2, 1);
 }
 

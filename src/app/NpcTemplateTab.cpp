@@ -37,6 +37,8 @@ QGridLayout* AddPage(QTabWidget* pages, const char* name, const char* caption) {
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
     grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(2);
     auto* page = new QScrollArea;
     page->setObjectName(QString::fromLatin1(name));
     page->setWidget(content);
@@ -82,7 +84,7 @@ NpcTemplateTab::NpcTemplateTab(Dialogs& dialogs, std::function<std::string()> po
     EditNPCTreeView->setSelectionMode(QAbstractItemView::SingleSelection);
     EditNPCTreeView->setIndentation(19);
     EditNPCTreeView->setRootIsDecorated(false);
-    EditNPCTreeView->setMinimumWidth(171);
+    EditNPCTreeView->setFixedWidth(171);
     EditNPCTreeView->viewport()->installEventFilter(this);
     EditNPCTreeView->installEventFilter(this);
     connect(EditNPCTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -163,6 +165,7 @@ void NpcTemplateTab::BuildPages() {
                 if (NpcTemplateRecord* record = SelectedRecord()) record->Skills[i] = std::move(text);
             });
             skillEdits_[i] = edit;
+            edit->setMaximumWidth(60);
             filler.place(label(kNpcSkillControls[i].caption), edit);
         }
     };
