@@ -1,11 +1,8 @@
 #include "templates/ItemdescReader.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "templates/ConfigLine.h"
-#include "text/TextHelpers.h"
-#include "text/Trim.h"
 
 namespace qmk {
 
@@ -14,14 +11,8 @@ namespace {
 constexpr std::string_view kHeaderKinds[] = {"ITEM",  "CONTAINER", "DOOR", "WEAPON",    "ARMOR",
                                              "HOUSE", "BOAT",      "MAP",  "SPELLBOOK", "SPELLSCROLL"};
 
-// The item number a header line gives, or nothing when the line is no header. A container's number is
-// not shown.
-std::optional<std::string> HeaderNumber(std::string_view normalised) {
-    ConfigKeyValue kv = SplitConfigLine(normalised);
-    if (std::find(std::begin(kHeaderKinds), std::end(kHeaderKinds), kv.upperKey) == std::end(kHeaderKinds))
-        return std::nullopt;
-    if (kv.upperKey == "CONTAINER") return std::string();
-    return std::move(kv.value);
+bool IsHeader(const ConfigLine& line) {
+    return std::find(std::begin(kHeaderKinds), std::end(kHeaderKinds), line.upperKey()) != std::end(kHeaderKinds);
 }
 
 int CountHeaders(LineReader& lines) {
@@ -29,8 +20,9 @@ int CountHeaders(LineReader& lines) {
     std::string_view raw;
     lines.rewind();
     while (lines.next(raw)) {
-        const std::string line = NormaliseConfigLine(raw);
-        if (!line.empty() && line.front() != '/' && HeaderNumber(line)) ++count;
+        const std::string_view word = FirstConfigWord(raw);
+        for (std::string_view kind : kHeaderKinds)
+            if (ConfigKeyEquals(word, kind)) ++count;
     }
     lines.rewind();
     return count;
@@ -40,17 +32,19 @@ int CountHeaders(LineReader& lines) {
 
 void ReadItemTemplates(LineReader& lines, Progress& progress, ItemTemplates& into) {
     progress.begin(kItemdescCaption, CountHeaders(lines));
+    ConfigLine line;
     std::string itemNumber;  // survives from block to block until a header changes it
     bool inBlock = false;
     ItemTemplateRecord pending;
     std::string_view raw;
     while (lines.next(raw)) {
-        const std::string line = NormaliseConfigLine(raw);
+        line.assign(raw);
         if (!inBlock) {
-            if (line.empty() || line.front() == '/') continue;
-            if (auto number = HeaderNumber(line)) {
-                itemNumber = std::move(*number);
-            } else if (line.front() == '{') {
+            if (line.startsWith('/')) continue;
+            if (IsHeader(line)) {
+                // A container's number is not shown.
+                itemNumber.assign(line.upperKey() == "CONTAINER" ? std::string_view() : line.value());
+            } else if (line.startsWith('{')) {
                 pending = ItemTemplateRecord{};
                 pending.ItemNumber = itemNumber;
                 inBlock = true;
@@ -66,12 +60,11 @@ void ReadItemTemplates(LineReader& lines, Progress& progress, ItemTemplates& int
             inBlock = false;
             continue;
         }
-        if (!line.empty() && line.front() == '#') continue;
-        ConfigKeyValue kv = SplitConfigLine(line);
-        if (const ItemTemplateField* field = ItemTemplateFieldOf(kv.upperKey))
-            pending.*field->member = std::move(kv.value);
+        if (line.startsWith('#')) continue;
+        if (const ItemTemplateField* field = ItemTemplateFieldOf(line.upperKey()))
+            (pending.*field->member).assign(line.value());
         else
-            into.unknownLines.push_back(line);
+            into.unknownLines.emplace_back(line.text());
     }
 }
 

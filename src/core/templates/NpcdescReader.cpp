@@ -1,7 +1,6 @@
 #include "templates/NpcdescReader.h"
 
 #include "templates/ConfigLine.h"
-#include "text/TextHelpers.h"
 
 namespace qmk {
 
@@ -12,25 +11,26 @@ int CountHeaders(LineReader& lines) {
     std::string_view raw;
     lines.rewind();
     while (lines.next(raw))
-        if (NpcKeyTargetOf(SplitConfigLine(NormaliseConfigLine(raw)).upperKey).kind == NpcKeyTarget::Kind::Header)
-            ++count;
+        if (ConfigKeyEquals(FirstConfigWord(raw), kNpcNamedFields[0].key)) ++count;
     lines.rewind();
     return count;
 }
 
-// Applies one normalised line to the template being read.
-void ApplyLine(std::string_view line, NpcTemplateRecord& pending) {
-    const ConfigKeyValue kv = SplitConfigLine(line);
-    if (kv.upperKey == "SPELL") {
-        const int spell = NpcSpellIndexOf(ToUpperAscii(kv.value));
+// Applies one prepared line to the template being read.
+void ApplyLine(const ConfigLine& line, NpcTemplateRecord& pending, std::string& spellName) {
+    if (line.upperKey() == "SPELL") {
+        spellName.assign(line.value());
+        for (char& c : spellName)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        const int spell = NpcSpellIndexOf(spellName);
         if (spell >= 0) pending.Spells[static_cast<std::size_t>(spell)] = 1;
         return;
     }
-    const NpcKeyTarget target = NpcKeyTargetOf(kv.upperKey);
+    const NpcKeyTarget target = NpcKeyTargetOf(line.upperKey());
     switch (target.kind) {
         case NpcKeyTarget::Kind::Header:
-        case NpcKeyTarget::Kind::Named: pending.*kNpcNamedFields[target.index].member = kv.value; break;
-        case NpcKeyTarget::Kind::Skill: pending.Skills[target.index] = kv.value; break;
+        case NpcKeyTarget::Kind::Named: (pending.*kNpcNamedFields[target.index].member).assign(line.value()); break;
+        case NpcKeyTarget::Kind::Skill: pending.Skills[target.index].assign(line.value()); break;
         case NpcKeyTarget::Kind::None: break;
     }
 }
@@ -39,15 +39,17 @@ void ApplyLine(std::string_view line, NpcTemplateRecord& pending) {
 
 void ReadNpcTemplates(LineReader& lines, Progress& progress, NpcTemplates& into) {
     progress.begin(kNpcdescCaption, CountHeaders(lines));
+    ConfigLine line;
     NpcTemplateRecord pending;  // the first template's missing skills stay empty
     NpcTemplateRecord later;
     later.Skills.fill("0");  // every later template's missing skills read "0"
+    std::string spellName;
     std::string_view raw;
     while (lines.next(raw)) {
-        const std::string line = NormaliseConfigLine(raw);
-        if (line.empty() || line.front() == '/') continue;
-        ApplyLine(line, pending);
-        if (line.front() == '}') {
+        line.assign(raw);
+        if (line.text().empty() || line.startsWith('/')) continue;
+        ApplyLine(line, pending, spellName);
+        if (line.startsWith('}')) {
             const auto record = static_cast<std::int32_t>(into.records.size());
             into.tree.add(Tree::kRoot, pending.TemplateName, record);
             into.records.push_back(std::move(pending));
