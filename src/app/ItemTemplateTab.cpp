@@ -1,19 +1,18 @@
 #include "ItemTemplateTab.h"
 
-#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include "Latin1.h"
 #include "LoadingWindow.h"
+#include "ScrollingPage.h"
 #include "TreeModel.h"
 #include "text/LineReader.h"
 #include "ui/Dialogs.h"
@@ -56,21 +55,6 @@ const FieldControl kFieldControls[] = {
     {"CreateScriptField", "Create Script", &ItemTemplateRecord::CreateScript, true},
 };
 
-QGridLayout* AddPage(QTabWidget* pages, const char* name, const char* caption) {
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setVerticalSpacing(2);
-    auto* page = new QScrollArea;
-    page->setObjectName(QString::fromLatin1(name));
-    page->setWidget(content);
-    page->setWidgetResizable(true);
-    page->setFrameShape(QFrame::NoFrame);
-    pages->addTab(page, QString::fromLatin1(caption));
-    return grid;
-}
-
 }  // namespace
 
 ItemTemplateTab::ItemTemplateTab(Dialogs& dialogs, std::function<std::string()> polServerDirectory, QWidget* parent)
@@ -101,8 +85,8 @@ ItemTemplateTab::ItemTemplateTab(Dialogs& dialogs, std::function<std::string()> 
     SaveEditItems->setEnabled(false);  // a viewer: nothing is written back
 
     ItemPages->setObjectName(QStringLiteral("ItemPages"));
-    QGridLayout* general = AddPage(ItemPages, "General", "General");
-    QGridLayout* scripts = AddPage(ItemPages, "Scripts", "Scripts");
+    QGridLayout* general = AddScrollingPage(ItemPages, "General", "General");
+    QGridLayout* scripts = AddScrollingPage(ItemPages, "Scripts", "Scripts");
     int generalRow = 0;
     int scriptsRow = 0;
     for (const FieldControl& control : kFieldControls) {

@@ -2,20 +2,18 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include "Latin1.h"
 #include "LoadingWindow.h"
 #include "NpcTemplateControls.h"
+#include "ScrollingPage.h"
 #include "TreeModel.h"
 #include "text/LineReader.h"
 #include "ui/Dialogs.h"
@@ -32,36 +30,19 @@ std::string ShortText(const QString& text) {
     return bytes;
 }
 
-// A page of PageControl2: its content scrolls when the window is smaller than the controls.
-QGridLayout* AddPage(QTabWidget* pages, const char* name, const char* caption) {
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setVerticalSpacing(2);
-    auto* page = new QScrollArea;
-    page->setObjectName(QString::fromLatin1(name));
-    page->setWidget(content);
-    page->setWidgetResizable(true);
-    page->setFrameShape(QFrame::NoFrame);
-    pages->addTab(page, QString::fromLatin1(caption));
-    return grid;
-}
-
-// Places count controls per column, top to bottom, as label and edit pairs.
+// Fills columns of the given heights with label and edit pairs, top to bottom, then left to right.
 struct ColumnFiller {
     QGridLayout* grid;
     std::vector<int> heights;
     std::size_t column = 0;
     int row = 0;
-    void place(QWidget* label, QWidget* control) {
-        while (column < heights.size() && row >= heights[column]) {
+    void place(QWidget* label, QWidget* edit) {
+        while (column + 1 < heights.size() && row >= heights[column]) {
             ++column;
             row = 0;
         }
-        const int base = static_cast<int>(column) * 2;
-        if (label) grid->addWidget(label, row, base);
-        grid->addWidget(control, row, base + (label ? 1 : 0));
+        grid->addWidget(label, row, static_cast<int>(column) * 2);
+        grid->addWidget(edit, row, static_cast<int>(column) * 2 + 1);
         ++row;
     }
 };
@@ -134,7 +115,7 @@ void NpcTemplateTab::BuildPages() {
 
     // Character: Template to True Color on the left, Loot Group and Alignment between, the attributes,
     // Gender and dstart on the right.
-    QGridLayout* character = AddPage(PageControl2, "Character", "Character");
+    QGridLayout* character = AddScrollingPage(PageControl2, "Character", "Character");
     fieldEdits_.resize(kNpcFieldControls.size());
     struct Placed {
         std::size_t field;  // into kNpcFieldControls
@@ -159,7 +140,7 @@ void NpcTemplateTab::BuildPages() {
     skillEdits_.resize(kNpcSkillCount);
     const auto addSkills = [&](const char* page, const char* caption, std::size_t first, std::size_t last,
                                std::vector<int> heights) {
-        ColumnFiller filler{AddPage(PageControl2, page, caption), std::move(heights)};
+        ColumnFiller filler{AddScrollingPage(PageControl2, page, caption), std::move(heights)};
         for (std::size_t i = first; i <= last; ++i) {
             QLineEdit* edit = AddEdit(kNpcSkillControls[i].name, [this, i](std::string text) {
                 if (NpcTemplateRecord* record = SelectedRecord()) record->Skills[i] = std::move(text);
@@ -169,7 +150,7 @@ void NpcTemplateTab::BuildPages() {
             filler.place(label(kNpcSkillControls[i].caption), edit);
         }
     };
-    AddPage(PageControl2, "More", "More");
+    AddScrollingPage(PageControl2, "More", "More");
     addSkills("SkillsMisc", "Skills / Misc", 0, 21, {6, 6, 6, 4});
     addSkills("SkillsOther", "Skills / Other", 22, 48, {7, 7, 7, 6});
 
@@ -178,7 +159,7 @@ void NpcTemplateTab::BuildPages() {
                                                "Fourth Circle", "Fifth Circle",  "Sixth Circle",
                                                "Seventh Circle", "Eighth Circle"};
     const auto addSpells = [&](const char* page, const char* caption, std::size_t firstCircle) {
-        QGridLayout* grid = AddPage(PageControl2, page, caption);
+        QGridLayout* grid = AddScrollingPage(PageControl2, page, caption);
         for (std::size_t circle = firstCircle; circle < firstCircle + 4; ++circle) {
             const int column = static_cast<int>(circle - firstCircle);
             grid->addWidget(label(kCircles[circle]), 0, column);
@@ -208,8 +189,8 @@ void NpcTemplateTab::EnableEditors() {
 }
 
 void NpcTemplateTab::ShowNpcTemplate(const NpcTemplateRecord& record) {
-    // Each control stores its new value into the selected record as it is set, and the record may be
-    // that same one: copy it first.
+    // Each control stores its value into the selected record as it is set; read from a copy so the values
+    // shown are the record's as it was, whichever record that is.
     const NpcTemplateRecord shown = record;
     for (std::size_t i = 0; i < kNpcFieldControls.size(); ++i)
         fieldEdits_[i]->setText(ToQString(shown.*kNpcFieldControls[i].member));
