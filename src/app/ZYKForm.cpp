@@ -15,7 +15,9 @@
 
 #include "AboutTab.h"
 #include "CommandTabs.h"
+#include "ItemTemplateTab.h"
 #include "Latin1.h"
+#include "NpcTemplateTab.h"
 #include "SetupTab.h"
 #include "SettingsFileLabel.h"
 #include "settings/SettingsFile.h"
@@ -123,7 +125,13 @@ void TZYKForm::BuildTabs() {
         connect(list->lineEdit(), &QLineEdit::textEdited, this, emptyOther);
     }
 
-    AddTab("EditNPCs", "  Edit NPCs  ");
+    const auto polServerDirectory = [this] { return ToBytes(setup_->POLServerDirectory->text()); };
+    auto* npcTemplates = new NpcTemplateTab(*services_.dialogs, polServerDirectory);
+    AddTab("EditNPCs", "  Edit NPCs  ", npcTemplates);
+    RegisterStartupLoader("LoadNPCDESCCFG", [npcTemplates] {
+        npcTemplates->LoadNPCDESCThing(1);
+        return true;
+    });
     AddTab("EditAccounts", "  Edit Accounts  ");
     QWidget* packages = AddTab("EditPackages", "  Edit Packages  ");
     auto* packagesTree = new QTreeView(packages);
@@ -135,7 +143,12 @@ void TZYKForm::BuildTabs() {
     auto* packagesLayout = new QVBoxLayout(packages);
     packagesLayout->addWidget(packagesTree, 1);
     packagesLayout->addWidget(loadPackages, 0, Qt::AlignLeft);
-    AddTab("EditItemDesc", "Edit Items");
+    auto* itemTemplates = new ItemTemplateTab(*services_.dialogs, polServerDirectory);
+    AddTab("EditItemDesc", "Edit Items", itemTemplates);
+    RegisterStartupLoader("LoadITEMDESC", [itemTemplates] {
+        itemTemplates->LoadITEMDESCCFGThing();
+        return true;
+    });
 
     PageControl1->setCurrentIndex(0);
 }

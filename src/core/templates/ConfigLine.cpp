@@ -1,0 +1,47 @@
+#include "templates/ConfigLine.h"
+
+#include <algorithm>
+
+namespace qmk {
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void ConfigLine::assign(std::string_view raw) {
+    raw = raw.substr(0, raw.find('\0'));
+    buffer_.assign(raw);
+    std::replace(buffer_.begin(), buffer_.end(), '\t', ' ');
+    text_ = TrimBlanks(buffer_);
+    const std::size_t blank = text_.find(' ');
+    const std::string_view key = text_.substr(0, blank);
+    value_ = blank == std::string_view::npos ? std::string_view() : TrimBlanks(text_.substr(blank + 1));
+    key_.assign(key);
+    for (char& c : key_)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+std::string_view FirstConfigWord(std::string_view raw) {
+    raw = raw.substr(0, raw.find('\0'));
+    const std::size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    raw.remove_prefix(first);
+    return raw.substr(0, raw.find_first_of(" \t"));
+}
+
+bool ConfigKeyEquals(std::string_view word, std::string_view upperKey) {
+    if (word.size() != upperKey.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+        if (c != upperKey[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace qmk
