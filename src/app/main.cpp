@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     services.dialogs = &dialogs;
     // The user's own catalogues in the current directory first, else the ones that come with the tool.
     services.files.catalogueDirs = {std::string(), qmk::ShippedCatalogueDir()};
+    services.rememberWindowPlacement = true;
     qmk::TZYKForm ZYKForm(std::move(services));
     dialogs.setParent(&ZYKForm);
     ZYKForm.show();
