@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -61,6 +62,9 @@ TZYKForm::TZYKForm(AppServices services, QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     windowChooser_ = new ClientWindowChooser(
         SendKeys, [this] { return sender_.clientTitle(); }, statusBar());
+    auto* chooserLabel = new QLabel(QStringLiteral("Commands go to:"), statusBar());
+    chooserLabel->setBuddy(windowChooser_);
+    statusBar()->addPermanentWidget(chooserLabel);
     statusBar()->addPermanentWidget(windowChooser_);
     setup_->setDialogs(services_.dialogs);
     FormCreate();

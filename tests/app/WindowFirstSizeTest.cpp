@@ -46,6 +46,13 @@ TEST_F(WindowFirstSizeTest, NoTabScrollsAndTheWholeBarIsAskedForCappedByTheScree
     auto* panel = find<QFrame>("ProductPanel");
     const QRect inPage(panel->mapTo(tabs->widget(0), QPoint(0, 0)), panel->size());
     EXPECT_TRUE(tabs->widget(0)->rect().contains(inPage));
+    // ... and each of its four edges is drawn in a colour that stands out from the panel's inside.
+    const QImage image = panel->grab().toImage();
+    const int w = image.width(), h = image.height();
+    const QRgb inside = image.pixel(w - 12, h - 12);
+    const QPoint edges[] = {{w / 2, 0}, {0, h / 2}, {w - 1, h / 2}, {w / 2, h - 1}};
+    for (const QPoint& edge : edges)
+        EXPECT_GT(std::abs(qGray(image.pixel(edge)) - qGray(inside)), 24) << "edge at " << edge.x() << "," << edge.y();
 }
 
 TEST_F(WindowFirstSizeTest, SizeAndPlaceAreKeptBetweenRuns) {
