@@ -55,7 +55,7 @@ TZYKForm::TZYKForm(AppServices services, QWidget* parent)
       }) {
     setObjectName(QStringLiteral("ZYKForm"));
     setWindowTitle(QStringLiteral("Quillmark 2.0.2 Beta"));
-    // The system's font, whatever its size: the window takes its first size from what the tabs need.
+    // No font of its own: the system's, at whatever size the user has, and the first size follows it.
     sender_.setReporter([this](const CommandOutcome& outcome) { ShowOutcome(outcome); });
     BuildTabs();
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -66,6 +66,7 @@ TZYKForm::TZYKForm(AppServices services, QWidget* parent)
     chooserLabel->setBuddy(windowChooser_);
     statusBar()->addPermanentWidget(chooserLabel);
     statusBar()->addPermanentWidget(windowChooser_);
+    connect(setup_->ClientWindowTitle, &QLineEdit::textChanged, windowChooser_, &ClientWindowChooser::refresh);
     setup_->setDialogs(services_.dialogs);
     FormCreate();
     PlaceWindow(this, PageControl1, services_.rememberWindowPlacement);

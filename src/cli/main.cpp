@@ -13,9 +13,10 @@ namespace {
 // A new subcommand is one more line here and a RunXxxCommand in a file of its own.
 constexpr Subcommand kSubcommands[] = {
     {"settings", "FILE", "print the options read from the settings file FILE as JSON", RunSettingsCommand},
-    {"send", "[--no-enter] TEXT",
-     "type TEXT into the game client as a command button does, with the command character and the Enter\n"
-     "      option of TheQmk.INI in the current directory",
+    {"send", "[--no-enter] [--] WORD...",
+     "type the words, joined by single blanks, into the game client as a command button does, with the\n"
+     "      command character, the Enter option and the client window title of TheQmk.INI in the current\n"
+     "      directory",
      RunSendCommand},
     {"dump", "KIND FILE", "print the tree the tool reads from FILE as JSON (quillmark-cli dump, for the kinds)",
      RunDumpCommand},
@@ -25,7 +26,7 @@ constexpr Subcommand kSubcommands[] = {
 };
 
 void PrintUsage(std::ostream& to) {
-    to << "usage: quillmark-cli SUBCOMMAND [ARGUMENTS]\n\nsubcommands:\n";
+    to << "usage: quillmark-cli SUBCOMMAND [ARGUMENTS]\n       quillmark-cli --version\n\nsubcommands:\n";
     for (const Subcommand& command : kSubcommands) {
         to << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
     }
@@ -40,6 +41,15 @@ int Dispatch(std::span<char*> argv) {
     if (name == "-h" || name == "--help" || name == "help") {
         PrintUsage(std::cout);
         return kExitOk;
+    }
+    if (name == "--version") {
+        std::cout << "quillmark-cli " << QUILLMARK_VERSION << '\n';
+        return kExitOk;
+    }
+    if (name.size() > 1 && name[0] == '-') {
+        std::cerr << "quillmark-cli: unknown option \"" << name << "\"\n";
+        PrintUsage(std::cerr);
+        return kExitUsage;
     }
     for (const Subcommand& command : kSubcommands) {
         if (name != command.name) continue;
