@@ -137,6 +137,9 @@ TEST(SettingsReader, TextValuesAreTrimmedKeepTheirCaseAndNeverBecomeEmpty) {
         // taken character for character, a UTF-8 one as it stands.
         {"UODIR=\xC4rger\xE9", "\xC3\x84rger\xC3\xA9", "/srv/pol", "."},
         {"POLDIR=/home/\xC5\x82ukasz/pol", "C:\\UO", "/home/\xC5\x82ukasz/pol", "."},
+        // Cut at 80 bytes inside the last "ł": the cut character goes, the rest stays UTF-8.
+        {"UODIR=" + std::string(73, 'a') + "\xC5\x82", std::string(73, 'a'), "/srv/pol", "."},
+        {"UODIR=" + std::string(72, 'a') + "\xC5\x82", std::string(72, 'a') + "\xC5\x82", "/srv/pol", "."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -43,6 +43,19 @@ std::string PathFromFileText(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toUtf8().toStdString();
 }
 
+std::string PathFromCutFileText(std::string_view bytes) {
+    // A cut character leaves at most three bytes: a lead byte and up to two continuation bytes.
+    for (std::size_t drop = 1; drop <= 3 && drop <= bytes.size(); ++drop) {
+        const auto lead = static_cast<unsigned char>(bytes[bytes.size() - drop]);
+        if ((lead & 0xC0) == 0x80) continue;  // a continuation byte: look one further back
+        const std::size_t length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const std::string_view kept = bytes.substr(0, bytes.size() - drop);
+        if (length > drop && IsValidUtf8(kept)) return std::string(kept);
+        break;
+    }
+    return PathFromFileText(bytes);
+}
+
 QString PathToQString(std::string_view utf8Path) {
     return QString::fromUtf8(utf8Path.data(), static_cast<qsizetype>(utf8Path.size()));
 }

@@ -77,10 +77,11 @@ void ApplySettingsLine(Settings& settings, std::string_view line) {
         } else {
             settings.setLoadPcs(false);
         }
-    } else if (key == "UODIR") {
-        TakeTextIfGiven(settings.uoDirectory, PathFromFileText(value));
-    } else if (key == "POLDIR") {
-        TakeTextIfGiven(settings.polServerDirectory, PathFromFileText(value));
+    } else if (key == "UODIR" || key == "POLDIR") {
+        // A line that fills the reader's limit may have been cut inside a character.
+        const bool cut = line.size() == LineReader::kLineLimit;
+        TakeTextIfGiven(key == "UODIR" ? settings.uoDirectory : settings.polServerDirectory,
+                        cut ? PathFromCutFileText(value) : PathFromFileText(value));
     } else if (key == "COMMANDCHARACTER") {
         TakeTextIfGiven(settings.commandCharacter, value);
     } else if (key == "KEYDELAYMS") {
