@@ -76,7 +76,7 @@ TEST_F(WindowFirstSizeTest, TabNeverStopsOnTheTabBarArrows) {
     ASSERT_FALSE(arrows.isEmpty());
     window.pageControl()->setCurrentIndex(2);  // the Server tab: a page full of buttons
     window.activateWindow();
-    QApplication::focusWidget() ? void() : window.pageControl()->currentWidget()->nextInFocusChain()->setFocus();
+    find<QWidget>("MakeMoongates")->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 80; ++i) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
