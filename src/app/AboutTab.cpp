@@ -45,7 +45,9 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent) {
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("ProductPanel"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A styled panel is outlined on all four sides; a plain sunken panel draws its lower and right
+    // edges in the light shade, which vanishes against a light window.
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* product = MakeLabel("ProductName", "Quillmark", panel);
     product->setFont(Arial(37));
     auto* emblem = new QLabel(panel);

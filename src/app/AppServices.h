@@ -22,6 +22,9 @@ struct AppServices {
     std::map<std::string, StartupLoader> startupLoaders;
     // Where the settings file and the catalogues are.
     FileLocations files;
+    // Restore the window's size and place from the last run and keep them at close (the program does;
+    // tests start from the first size every time).
+    bool rememberWindowPlacement = false;
 };
 
 }  // namespace qmk

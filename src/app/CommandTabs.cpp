@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "EditableList.h"
 #include "Latin1.h"
 #include "UpDownEdit.h"
 #include "text/TextHelpers.h"
@@ -50,6 +51,7 @@ QWidget* MakeControl(const ArgumentControl& control, QWidget* parent) {
             list->setObjectName(Name(control.name));
             list->setEditable(true);
             list->setInsertPolicy(QComboBox::NoInsert);
+            KeepTypedText(list);
             for (std::string_view item : control.items) list->addItem(Name(item));
             list->setCurrentIndex(-1);
             list->setEditText(Name(control.initialText));
@@ -128,8 +130,8 @@ void BuildCommandTab(std::string_view tabName, QWidget* owner, QBoxLayout* into,
         if (command.tab != tabName) continue;
         Frame& frame = frameFor(command.frame);
         QPushButton* button = MakeButton(command.component, command.caption, frame.box);
-        if (!command.text.empty())  // buttons without a command do nothing
-            QObject::connect(button, &QPushButton::clicked, owner, [&command, h = handlers.fixed] { h(command); });
+        // Buttons without a command are connected too: the handler says that they type nothing.
+        QObject::connect(button, &QPushButton::clicked, owner, [&command, h = handlers.fixed] { h(command); });
         std::vector<std::string_view> beside;
         for (const BesideControl& b : kBeside)
             if (b.button == command.component) beside.push_back(b.control);

@@ -1,5 +1,6 @@
 #pragma once
 // The one place where 8-bit text meets widget text: Latin-1 maps every byte to one character and back.
+// Paths are the exception: they are UTF-8 and cross with files/PathText.h.
 #include <QString>
 #include <string>
 #include <string_view>

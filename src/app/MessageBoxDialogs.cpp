@@ -1,8 +1,10 @@
 #include "MessageBoxDialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "Latin1.h"
+#include "files/PathText.h"
 
 namespace qmk {
 
@@ -23,6 +25,16 @@ Answer MessageBoxDialogs::question(const std::string& title, const std::string& 
     if (result == QMessageBox::Yes) return Answer::Yes;
     if (result == QMessageBox::No) return Answer::No;
     return Answer::Closed;
+}
+
+}  // namespace qmk
+
+namespace qmk {
+
+std::optional<std::string> MessageBoxDialogs::chooseDirectory(const std::string& title, const std::string& start) {
+    const QString chosen = QFileDialog::getExistingDirectory(parent_, ToQString(title), PathToQString(start));
+    if (chosen.isEmpty()) return std::nullopt;
+    return PathFromQString(chosen);
 }
 
 }  // namespace qmk

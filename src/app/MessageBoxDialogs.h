@@ -14,6 +14,7 @@ public:
     void information(const std::string& title, const std::string& text) override;
     void warning(const std::string& title, const std::string& text) override;
     Answer question(const std::string& title, const std::string& text) override;
+    std::optional<std::string> chooseDirectory(const std::string& title, const std::string& start) override;
 
 private:
     QWidget* parent_;

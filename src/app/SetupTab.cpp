@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 
 #include "Latin1.h"
+#include "files/DirectoryCheck.h"
+#include "files/PathText.h"
+#include "ui/Dialogs.h"
 
 namespace qmk {
 
@@ -40,6 +43,28 @@ void PlaceInColumns(QGridLayout* grid, std::initializer_list<QCheckBox*> boxes, 
 
 void SetIfDifferent(QCheckBox* box, bool checked) {
     if (box->isChecked() != checked) box->setChecked(checked);
+}
+
+QPushButton* MakeBrowseButton(const char* name, QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("Browse..."), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The line under a directory edit: what was found there, kept up to date as the user types.
+QLabel* MakeCheckLine(const char* name, QLineEdit* edit, DirectoryVerdict (*check)(std::string_view),
+                      QWidget* parent) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    auto update = [line, check](const QString& text) {
+        const DirectoryVerdict verdict = check(PathFromQString(text.trimmed()));
+        line->setText(QString::fromUtf8(verdict.text.c_str()));
+        line->setStyleSheet(verdict.usable ? QString() : QStringLiteral("color: #a02020;"));
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, line, update);
+    update(edit->text());
+    return line;
 }
 
 }  // namespace
@@ -89,8 +114,8 @@ SetupTab::SetupTab(QWidget* parent) : QWidget(parent) {
         if (!on) LoadPCSTXT->setChecked(false);
     });
 
-    UODirectory = MakeEdit("UODirectory", ToQString(defaults.uoDirectory), this);
-    POLServerDirectory = MakeEdit("POLServerDirectory", ToQString(defaults.polServerDirectory), this);
+    UODirectory = MakeEdit("UODirectory", PathToQString(defaults.uoDirectory), this);
+    POLServerDirectory = MakeEdit("POLServerDirectory", PathToQString(defaults.polServerDirectory), this);
     CommandCharacter = MakeEdit("CommandCharacter", ToQString(defaults.commandCharacter), this);
     CommandCharacter->setMaxLength(1);
     CommandCharacter->setMaximumWidth(40);
@@ -99,15 +124,36 @@ SetupTab::SetupTab(QWidget* parent) : QWidget(parent) {
     KeyDelay->setRange(0, kMaxKeyDelayMs);
     KeyDelay->setValue(defaults.keyDelayMs);
     KeyDelay->setMaximumWidth(80);
+
+    // Directories: Browse... beside each edit, what was found there under it.
+    UODirectoryBrowse = MakeBrowseButton("UODirectoryBrowse", this);
+    POLServerDirectoryBrowse = MakeBrowseButton("POLServerDirectoryBrowse", this);
+    UODirectoryCheck = MakeCheckLine("UODirectoryCheck", UODirectory, CheckClientDirectory, this);
+    POLServerDirectoryCheck = MakeCheckLine("POLServerDirectoryCheck", POLServerDirectory, CheckServerDirectory, this);
+    connect(UODirectoryBrowse, &QPushButton::clicked, this,
+            [this] { browseInto(UODirectory, "Ultima Online Directory"); });
+    connect(POLServerDirectoryBrowse, &QPushButton::clicked, this,
+            [this] { browseInto(POLServerDirectory, "POL Server Directory"); });
+
+    // The title that tells the game client's window from the others.
+    ClientWindowTitle = MakeEdit("ClientWindowTitle", ToQString(defaults.clientWindowTitle), this);
+
     auto* paths = new QGridLayout;
+    paths->setVerticalSpacing(2);
     paths->addWidget(new QLabel(QStringLiteral("Ultima Online Directory"), this), 0, 0);
     paths->addWidget(UODirectory, 0, 1);
-    paths->addWidget(new QLabel(QStringLiteral("Command character"), this), 0, 2);
-    paths->addWidget(CommandCharacter, 0, 3);
-    paths->addWidget(new QLabel(QStringLiteral("POL Server Directory"), this), 1, 0);
-    paths->addWidget(POLServerDirectory, 1, 1);
-    paths->addWidget(new QLabel(QStringLiteral("Delay between keys (ms)"), this), 1, 2);
-    paths->addWidget(KeyDelay, 1, 3);
+    paths->addWidget(UODirectoryBrowse, 0, 2);
+    paths->addWidget(UODirectoryCheck, 1, 1, 1, 2);
+    paths->addWidget(new QLabel(QStringLiteral("POL Server Directory"), this), 2, 0);
+    paths->addWidget(POLServerDirectory, 2, 1);
+    paths->addWidget(POLServerDirectoryBrowse, 2, 2);
+    paths->addWidget(POLServerDirectoryCheck, 3, 1, 1, 2);
+    paths->addWidget(new QLabel(QStringLiteral("Command character"), this), 0, 3);
+    paths->addWidget(CommandCharacter, 0, 4);
+    paths->addWidget(new QLabel(QStringLiteral("Delay between keys (ms)"), this), 2, 3);
+    paths->addWidget(KeyDelay, 2, 4);
+    paths->addWidget(new QLabel(QStringLiteral("Client window title"), this), 4, 0);
+    paths->addWidget(ClientWindowTitle, 4, 1);
     paths->setColumnStretch(1, 1);
 
     auto* frames = new QHBoxLayout;
@@ -135,10 +181,11 @@ Settings SetupTab::settingsFromControls() const {
     s.loadAccounts = LoadACCOUNTSTXT->isChecked();
     s.loadPcs = LoadPCSTXT->isChecked();
     s.loadPackages = LoadPackagesCheckBox->isChecked();
-    s.uoDirectory = ToBytes(UODirectory->text());
-    s.polServerDirectory = ToBytes(POLServerDirectory->text());
+    s.uoDirectory = PathFromQString(UODirectory->text());
+    s.polServerDirectory = PathFromQString(POLServerDirectory->text());
     s.commandCharacter = ToBytes(CommandCharacter->text());
     s.keyDelayMs = KeyDelay->value();
+    s.clientWindowTitle = ToBytes(ClientWindowTitle->text());
     return s;
 }
 
@@ -160,10 +207,17 @@ void SetupTab::applyToControls(const Settings& s) {
     SetIfDifferent(LoadPackagesCheckBox, s.loadPackages);
     // setMaxLength would cut a longer command character read from the file; the limit is for typing.
     CommandCharacter->setMaxLength(std::max<int>(1, static_cast<int>(s.commandCharacter.size())));
-    UODirectory->setText(ToQString(s.uoDirectory));
-    POLServerDirectory->setText(ToQString(s.polServerDirectory));
+    UODirectory->setText(PathToQString(s.uoDirectory));
+    POLServerDirectory->setText(PathToQString(s.polServerDirectory));
     CommandCharacter->setText(ToQString(s.commandCharacter));
     KeyDelay->setValue(s.keyDelayMs);
+    ClientWindowTitle->setText(ToQString(s.clientWindowTitle));
+}
+
+void SetupTab::browseInto(QLineEdit* edit, const char* title) {
+    if (!dialogs_) return;
+    if (const auto chosen = dialogs_->chooseDirectory(title, PathFromQString(edit->text().trimmed())))
+        edit->setText(PathToQString(*chosen));
 }
 
 }  // namespace qmk

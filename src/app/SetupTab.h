@@ -6,11 +6,14 @@
 #include "settings/Settings.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
 namespace qmk {
+
+class Dialogs;
 
 class SetupTab final : public QWidget {
 public:
@@ -20,6 +23,8 @@ public:
     // Changes only the controls whose state differs, so each box's reaction (stay on top, the load
     // coupling) runs exactly as a click would.
     void applyToControls(const Settings& settings);
+    // Where "Browse..." asks for a directory.
+    void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
 
     QCheckBox* StayOnTop;
     QCheckBox* ShowItems;
@@ -40,6 +45,19 @@ public:
     QLineEdit* CommandCharacter;
     QSpinBox* KeyDelay;
     QPushButton* SaveConfig;
+
+    // Picking and checking the two directories.
+    QPushButton* UODirectoryBrowse;
+    QPushButton* POLServerDirectoryBrowse;
+    QLabel* UODirectoryCheck;
+    QLabel* POLServerDirectoryCheck;
+
+    QLineEdit* ClientWindowTitle;
+
+private:
+    void browseInto(QLineEdit* edit, const char* title);
+
+    Dialogs* dialogs_ = nullptr;
 };
 
 }  // namespace qmk

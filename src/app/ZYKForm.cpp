@@ -1,8 +1,11 @@
 #include "ZYKForm.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -10,16 +13,22 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTime>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "AboutTab.h"
+#include "ClientWindowChooser.h"
 #include "CommandTabs.h"
 #include "ItemTemplateTab.h"
+#include "FittingScrollArea.h"
 #include "Latin1.h"
 #include "NpcTemplateTab.h"
 #include "SetupTab.h"
 #include "SettingsFileLabel.h"
+#include "WindowPlacement.h"
+#include "files/PathText.h"
 #include "settings/SettingsFile.h"
 
 namespace qmk {
@@ -30,13 +39,7 @@ namespace {
 constexpr const char* kStartupOrder[] = {"LoadNPCS",       "LoadLocation",    "LoadItems",
                                          "LoadNPCDESCCFG", "LoadACCOUNTSTXT", "LoadITEMDESC"};
 
-QWidget* Scrollable(QWidget* content) {
-    auto* area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
-}
+QWidget* Scrollable(QWidget* content) { return new FittingScrollArea(content); }
 
 }  // namespace
 
@@ -50,21 +53,26 @@ TZYKForm::TZYKForm(AppServices services, QWidget* parent)
           options.sendEnter = setup_->SendEnter->isChecked();
           options.critical = setup_->Critical->isChecked();
           options.keyDelayMs = setup_->KeyDelay->value();
+          options.clientTitle = ToBytes(setup_->ClientWindowTitle->text());
           return options;
       }) {
     setObjectName(QStringLiteral("ZYKForm"));
     setWindowTitle(QStringLiteral("Quillmark 2.0.2 Beta"));
-    // The window's own small type; where the font is missing the system's sans-serif stands in.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    // No font of its own: the system's, at whatever size the user has, and the first size follows it.
     sender_.setReporter([this](const CommandOutcome& outcome) { ShowOutcome(outcome); });
     BuildTabs();
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
-    resize(700, 301 + statusBar()->sizeHint().height());
+    windowChooser_ = new ClientWindowChooser(
+        SendKeys, [this] { return sender_.clientTitle(); }, statusBar());
+    auto* chooserLabel = new QLabel(QStringLiteral("Commands go to:"), statusBar());
+    chooserLabel->setBuddy(windowChooser_);
+    statusBar()->addPermanentWidget(chooserLabel);
+    statusBar()->addPermanentWidget(windowChooser_);
+    connect(setup_->ClientWindowTitle, &QLineEdit::textChanged, windowChooser_, &ClientWindowChooser::refresh);
+    setup_->setDialogs(services_.dialogs);
     FormCreate();
+    PlaceWindow(this, PageControl1, services_.rememberWindowPlacement);
 }
 
 TZYKForm::~TZYKForm() = default;
@@ -80,9 +88,11 @@ void TZYKForm::BuildTabs() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFocusPolicy(Qt::NoFocus);
-    // Thirteen tabs do not fit in one row at the window's first size: the bar scrolls instead.
+    // The first size fits the whole bar; a window made smaller than that scrolls the bar, but moving
+    // through the window with Tab never stops on its arrows.
     PageControl1->setUsesScrollButtons(true);
     PageControl1->tabBar()->setExpanding(false);
+    for (QToolButton* arrow : PageControl1->tabBar()->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(PageControl1);
 
     AddTab("About", "  About  ", new AboutTab);
@@ -162,7 +172,7 @@ void TZYKForm::LoadTheQmkINI() {
     Settings settings = setup_->settingsFromControls();
     const SettingsFileResult result = LoadSettingsFile(services_.files.settingsFile, settings);
     setup_->applyToControls(settings);
-    if (!result.ok) statusBar()->showMessage(ToQString(result.error));
+    if (!result.ok) ShowStatus(QString::fromStdString(result.error));
 }
 
 void TZYKForm::RunStartupLoads() {
@@ -196,7 +206,8 @@ void TZYKForm::SaveConfigClick() {
     if (!result.ok)
         services_.dialogs->warning("Save Config", "The settings could not be saved.\n\n" + result.error);
     else
-        statusBar()->showMessage(QStringLiteral("Settings saved."), 5000);
+        ShowStatus(QStringLiteral("Settings saved to %1.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(PathToQString(services_.files.settingsFile)).absoluteFilePath())));
 }
 
 void TZYKForm::SendStuff(std::string_view text) { sender_.SendStuff(text); }
@@ -204,35 +215,52 @@ void TZYKForm::SendStuff(std::string_view text) { sender_.SendStuff(text); }
 void TZYKForm::SendAssembled(const std::vector<std::string>& pieces) { sender_.SendAssembled(pieces); }
 
 void TZYKForm::FixedCommandClick(const FixedCommand& command) {
-    if (!command.question.empty())
-        sender_.SendCritical(command.text, std::string(command.question));
-    else
+    if (command.text.empty()) {
+        ShowStatus(QStringLiteral("This button has no command."));
+    } else if (!command.question.empty()) {
+        const CommandOutcome outcome = sender_.SendCritical(command.text, std::string(command.question));
+        if (outcome.kind == CommandOutcome::Kind::Declined) ShowOutcome(outcome);
+    } else {
         sender_.SendStuff(command.text);
+    }
 }
 
 void TZYKForm::ArgumentCommandClick(const ArgumentCommand& command) {
     const auto pieces = Compose(command, [this](std::string_view name) { return ArgumentControlText(this, name); });
-    if (!pieces) return;  // the guard: nothing to send, nothing said
+    if (!pieces) {  // the guard: nothing to send, and the status bar says what is missing
+        ShowStatus(ToQString(NothingTypedReason(command)));
+        return;
+    }
     const CommandOutcome outcome = sender_.SendAssembled(*pieces);
     if (!command.emptied.empty() && outcome.kind == CommandOutcome::Kind::Typed)
         EmptyArgumentControl(this, command.emptied);
 }
 
 void TZYKForm::ShowOutcome(const CommandOutcome& outcome) {
+    windowChooser_->followChoice();
     switch (outcome.kind) {
         case CommandOutcome::Kind::Typed: {
-            QString message = QStringLiteral("Typed: ") + ToQString(outcome.typed);
+            // Naming the window shows at once when a command went to a window that only looks like the
+            // game client's (a browser page about the game, a second client).
+            QString message = QStringLiteral("Typed into \"%1\": %2").arg(ToQString(outcome.window), ToQString(outcome.typed));
             if (outcome.skipped > 0)
                 message += QStringLiteral("  (%1 character(s) skipped: no key for them on this keyboard layout)")
                                .arg(outcome.skipped);
-            statusBar()->showMessage(message);
+            ShowStatus(message);
             break;
         }
         case CommandOutcome::Kind::Refused:
-            statusBar()->showMessage(ToQString(outcome.message));
+            ShowStatus(ToQString(outcome.message));
             break;
-        default: break;
+        case CommandOutcome::Kind::Declined:
+            ShowStatus(QStringLiteral("Nothing typed: the command was not confirmed."));
+            break;
+        case CommandOutcome::Kind::Guarded: break;
     }
+}
+
+void TZYKForm::ShowStatus(const QString& message) {
+    statusBar()->showMessage(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") + message);
 }
 
 }  // namespace qmk

@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace qmk {
 
+class ClientWindowChooser;
 class SetupTab;
 
 class TZYKForm final : public QMainWindow {
@@ -60,6 +61,8 @@ private:
     void FixedCommandClick(const FixedCommand& command);
     void ArgumentCommandClick(const ArgumentCommand& command);
     void ShowOutcome(const CommandOutcome& outcome);
+    // Every status message carries the time it was shown, so a repeated click is visibly a new event.
+    void ShowStatus(const QString& message);
     QWidget* AddTab(const char* name, const char* caption, QWidget* page = nullptr);
     void BuildTabs();
 
@@ -69,6 +72,7 @@ private:
     CommandSender sender_;
     QTabWidget* PageControl1 = nullptr;
     SetupTab* setup_ = nullptr;
+    ClientWindowChooser* windowChooser_ = nullptr;
 };
 
 }  // namespace qmk

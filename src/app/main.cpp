@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     // folder or with --portable: the current directory, as always. The shipped catalogues come last.
     services.files = qmk::LocateFiles(QCoreApplication::arguments().contains(QStringLiteral("--portable")));
     qmk::MakeSettingsDirectory(services.files, nullptr);  // a failure shows when the settings are read
+    services.rememberWindowPlacement = true;
     qmk::TZYKForm ZYKForm(std::move(services));
     dialogs.setParent(&ZYKForm);
     ZYKForm.show();

@@ -3,6 +3,7 @@
 #   CLI_ARGS        its arguments, separated by "|" (paths never hold one; ";" would be split by CTest)
 #   EXIT_CODE       the expected exit code
 #   STDOUT_FILE     optional: stdout must equal this file byte for byte
+#   STDOUT_LINE     optional: stdout must be exactly this one line
 #   STDERR_REGEX    optional: stderr must match
 #   MUST_NOT_EXIST  optional: a path that must not exist after the run (it is removed first)
 if(MUST_NOT_EXIST)
@@ -24,6 +25,10 @@ if(STDOUT_FILE)
     message(SEND_ERROR "stdout differs from ${STDOUT_FILE}")
     set(failed TRUE)
   endif()
+endif()
+if(STDOUT_LINE AND NOT out STREQUAL "${STDOUT_LINE}\n")
+  message(SEND_ERROR "stdout is not the one line \"${STDOUT_LINE}\"")
+  set(failed TRUE)
 endif()
 if(STDERR_REGEX AND NOT err MATCHES "${STDERR_REGEX}")
   message(SEND_ERROR "stderr does not match \"${STDERR_REGEX}\"")

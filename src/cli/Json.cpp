@@ -4,7 +4,9 @@
 
 namespace qmk::cli {
 
-std::string JsonStringFromLatin1(std::string_view text) {
+namespace {
+
+std::string JsonString(std::string_view text, bool latin1) {
     std::string json = "\"";
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -35,7 +37,7 @@ std::string JsonStringFromLatin1(std::string_view text) {
                     char escaped[8];
                     std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
                     json += escaped;
-                } else if (byte >= 0x80) {
+                } else if (byte >= 0x80 && latin1) {
                     json += static_cast<char>(0xC0 | (byte >> 6));
                     json += static_cast<char>(0x80 | (byte & 0x3F));
                 } else {
@@ -46,5 +48,11 @@ std::string JsonStringFromLatin1(std::string_view text) {
     json += '"';
     return json;
 }
+
+}  // namespace
+
+std::string JsonStringFromLatin1(std::string_view text) { return JsonString(text, true); }
+
+std::string JsonStringFromUtf8(std::string_view text) { return JsonString(text, false); }
 
 }  // namespace qmk::cli

@@ -8,5 +8,7 @@ namespace qmk::cli {
 
 // The text as a quoted JSON string.
 std::string JsonStringFromLatin1(std::string_view text);
+// Text that is UTF-8 already (paths): its bytes are kept as they are.
+std::string JsonStringFromUtf8(std::string_view text);
 
 }  // namespace qmk::cli

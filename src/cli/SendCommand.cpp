@@ -1,5 +1,6 @@
-// quillmark-cli send [--no-enter] TEXT: types TEXT into the game client as a fixed command button does,
-// with the command character, the Enter option and the key delay of the tool's own TheQmk.INI.
+// quillmark-cli send [--no-enter] [--] WORD...: types the words, joined by single blanks, into the game
+// client as a fixed command button does, with the command character, the Enter option, the key delay
+// and the client window title of the tool's own TheQmk.INI.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,17 +17,26 @@ namespace qmk::cli {
 
 int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     bool enter = true;
+    bool optionsEnded = false;
     std::string text;
     bool haveText = false;
     for (const std::string& arg : args) {
-        if (arg == "--no-enter" && !haveText) {
-            enter = false;
-        } else if (!haveText) {
-            text = arg;
-            haveText = true;
-        } else {
-            return kExitUsage;
+        // Options come before the text; from the first word on, everything is text ("squelch -1").
+        if (!haveText && !optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            if (arg == "--no-enter") {
+                enter = false;
+            } else if (arg == "--") {
+                optionsEnded = true;
+            } else {
+                err << "quillmark-cli send: unknown option \"" << arg << "\"\n";
+                return kExitUsage;
+            }
+            continue;
         }
+        // Several words are joined by single blanks, as a shell user expects from echo.
+        if (haveText) text += ' ';
+        text += arg;
+        haveText = true;
     }
     if (!haveText) return kExitUsage;
 
@@ -55,6 +65,7 @@ int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
         options.sendEnter = settings.sendEnter && enter;
         options.critical = settings.checkCritical;
         options.keyDelayMs = settings.keyDelayMs;
+        options.clientTitle = settings.clientWindowTitle;
         return options;
     });
     const CommandOutcome outcome = sender.SendStuff(text);

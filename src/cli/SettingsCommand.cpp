@@ -47,10 +47,12 @@ int RunSettingsCommand(const Arguments& args, std::ostream& out, std::ostream& e
         {"LOADACCOUNTS", JsonBool(settings.loadAccounts)},
         {"LOADPCS", JsonBool(settings.loadPcs)},
         {"LOADPACKAGES", JsonBool(settings.loadPackages)},
-        {"UODIR", JsonStringFromLatin1(settings.uoDirectory)},
-        {"POLDIR", JsonStringFromLatin1(settings.polServerDirectory)},
+        // Paths are UTF-8 (older single-byte files are turned into it as they are read).
+        {"UODIR", JsonStringFromUtf8(settings.uoDirectory)},
+        {"POLDIR", JsonStringFromUtf8(settings.polServerDirectory)},
         {"COMMANDCHARACTER", JsonStringFromLatin1(settings.commandCharacter)},
         {"KEYDELAYMS", std::to_string(settings.keyDelayMs)},
+        {"CLIENTWINDOWTITLE", JsonStringFromLatin1(settings.clientWindowTitle)},
     };
     out << "{\n";
     for (std::size_t i = 0; i < fields.size(); ++i) {

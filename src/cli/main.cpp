@@ -14,9 +14,10 @@ namespace {
 // A new subcommand is one more line here and a RunXxxCommand in a file of its own.
 constexpr Subcommand kSubcommands[] = {
     {"settings", "FILE", "print the options read from the settings file FILE as JSON", RunSettingsCommand},
-    {"send", "[--no-enter] TEXT",
-     "type TEXT into the game client as a command button does, with the command character and the Enter\n"
-     "      option of the tool's TheQmk.INI (the current directory's with --portable or from a build folder)",
+    {"send", "[--no-enter] [--] WORD...",
+     "type the words, joined by single blanks, into the game client as a command button does, with the\n"
+     "      command character, the Enter option and the client window title of the tool's TheQmk.INI (the\n"
+     "      current directory's with --portable or from a build folder)",
      RunSendCommand},
     {"paths", "",
      "print where the tool reads its settings file and its catalogues, as JSON (with --portable before\n"
@@ -30,7 +31,7 @@ constexpr Subcommand kSubcommands[] = {
 };
 
 void PrintUsage(std::ostream& to) {
-    to << "usage: quillmark-cli SUBCOMMAND [ARGUMENTS]\n\nsubcommands:\n";
+    to << "usage: quillmark-cli SUBCOMMAND [ARGUMENTS]\n       quillmark-cli --version\n\nsubcommands:\n";
     for (const Subcommand& command : kSubcommands) {
         to << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
     }
@@ -45,6 +46,15 @@ int Dispatch(std::span<char*> argv) {
     if (name == "-h" || name == "--help" || name == "help") {
         PrintUsage(std::cout);
         return kExitOk;
+    }
+    if (name == "--version") {
+        std::cout << "quillmark-cli " << QUILLMARK_VERSION << '\n';
+        return kExitOk;
+    }
+    if (name.size() > 1 && name[0] == '-') {
+        std::cerr << "quillmark-cli: unknown option \"" << name << "\"\n";
+        PrintUsage(std::cerr);
+        return kExitUsage;
     }
     for (const Subcommand& command : kSubcommands) {
         if (name != command.name) continue;

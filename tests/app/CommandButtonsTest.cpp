@@ -149,7 +149,8 @@ TEST_F(CommandButtonsTest, ArgumentCommandsTypeTheirControlsTexts) {
         {"DoMagic", {{"Magic1", ""}, {"Magic2", ""}, {"Magic3", "Defense"}}, ".domagic 0 1 \r", {}},
         {"CreateHair", {{"FacialHairDropDown", "Pony Tail"}}, ".createat 8253 1\r", {}},
         {"CreateFaceHair", {{"HairDropDown", "Medium Short Beard"}}, ".createat 8267 1\r", {}},
-        {"CreateFaceHair", {{"HairDropDown", "Braids"}}, ".createat  1\r", {}},
+        {"CreateFaceHair", {{"HairDropDown", "Braids"}}, "", {}},
+        {"CreateHair", {{"FacialHairDropDown", ""}}, "", {}},
     };
     create();
     for (const Case& c : cases) {
@@ -249,7 +250,7 @@ TEST_F(CommandButtonsTest, CommandCharacterAndEnterOptionsApplyToTheNextCommand)
 TEST_F(CommandButtonsTest, NothingIsTypedBlindlyAndTheStatusBarSaysWhy) {
     TZYKForm& window = create();
     click("Time");
-    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Typed: .time"));
+    EXPECT_EQ(status(), QStringLiteral("Typed into \"Ultima Online - Tester\": .time"));
 
     // The client closes: nothing goes to whatever window is in front, and the broadcast text is kept.
     windows.closeWindow(kClient);
@@ -268,8 +269,8 @@ TEST_F(CommandButtonsTest, NothingIsTypedBlindlyAndTheStatusBarSaysWhy) {
     windows.clearTyped();
     click("LogProfile");
     EXPECT_EQ(windows.typedInto(kClient), ".logprofile\r");
-    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Typed: .logprofile  (1 character")))
-        << window.statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Typed into \"Ultima Online - Tester\": .logprofile  (1 character")))
+        << status().toStdString();
     windows.setMissingKeys("");
     windows.closeWindow(kClient);
 
@@ -279,7 +280,7 @@ TEST_F(CommandButtonsTest, NothingIsTypedBlindlyAndTheStatusBarSaysWhy) {
     windows.clearTyped();
     click("Time");
     EXPECT_EQ(windows.typed(), "");
-    EXPECT_FALSE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Typed")));
+    EXPECT_FALSE(status().startsWith(QStringLiteral("Typed")));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTime>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
@@ -28,6 +31,7 @@ public:
     };
     std::deque<Answer> answers;  // for questions; an unscripted question fails the test
     std::vector<Shown> shown;
+    std::deque<std::string> directories;  // picked in turn by "Browse..."; none left: cancelled
 
     void information(const std::string& title, const std::string& text) override {
         shown.push_back({"information", title, text});
@@ -44,6 +48,13 @@ public:
         Answer a = answers.front();
         answers.pop_front();
         return a;
+    }
+    std::optional<std::string> chooseDirectory(const std::string& title, const std::string&) override {
+        shown.push_back({"directory", title, {}});
+        if (directories.empty()) return std::nullopt;
+        std::string chosen = directories.front();
+        directories.pop_front();
+        return chosen;
     }
 };
 
@@ -82,6 +93,7 @@ protected:
         services.windowSystem = &windows;
         services.dialogs = &dialogs;
         services.startupLoaders = std::move(loaders);
+        services.rememberWindowPlacement = rememberPlacement;
         form = std::make_unique<TZYKForm>(std::move(services));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -93,6 +105,18 @@ protected:
         T* widget = form->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << "no widget " << name;
         return widget;
+    }
+
+    // The status bar's message without the time it carries; the time must be there and be now.
+    QString status() const {
+        const QString message = form->statusBar()->currentMessage();
+        static const QRegularExpression timed(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d)  (.*)$"));
+        const QRegularExpressionMatch match = timed.match(message);
+        EXPECT_TRUE(match.hasMatch()) << "no time in the status message: " << message.toStdString();
+        if (!match.hasMatch()) return message;
+        const QTime shown = QTime::fromString(match.captured(1), QStringLiteral("HH:mm:ss"));
+        EXPECT_LE(std::abs(shown.secsTo(QTime::currentTime())), 2) << message.toStdString();
+        return match.captured(2);
     }
 
     // Shows the button's tab and clicks the real button, as the user would.
@@ -110,6 +134,7 @@ protected:
     RecordingWindowSystem windows;
     ScriptedDialogs dialogs;
     std::unique_ptr<TZYKForm> form;
+    bool rememberPlacement = false;  // the program's own behaviour; tests start at the first size
 };
 
 }  // namespace qmk::testing

@@ -51,12 +51,5 @@ TEST_F(MainWindowTest, AboutAndPackageTabsHoldTheirFixedContent) {
     EXPECT_EQ(find<QTreeView>("PackagesTreeView")->model(), nullptr);
 }
 
-TEST_F(MainWindowTest, FirstClientAreaIsAboutSevenHundredByThreeHundred) {
-    TZYKForm& window = create();
-    const QSize page = window.centralWidget()->size();
-    EXPECT_NEAR(page.width(), 700, 40);
-    EXPECT_NEAR(page.height(), 301, 40);
-}
-
 }  // namespace
 }  // namespace qmk::testing

@@ -80,12 +80,13 @@ TEST_F(SettingsFormTest, SaveConfigWritesWhatTheControlsHold) {
     setup->Critical->setChecked(false);
     setup->LoadITEMDESC->setChecked(true);
     setup->KeyDelay->setValue(7);
+    setup->ClientWindowTitle->setText(QStringLiteral(" UO Classic "));
     click("SaveConfig");
     EXPECT_EQ(readSettings(),
               "UODIR=/games/uo\r\nPOLDIR=/srv/pol\r\nStayOnTop=No\r\nShowItems=Yes\r\nDisplayMap=No\r\n"
               "SendEnter=Yes\r\nCheckCritical=No\r\nDisplayPasswords=No\r\nLoadITEMS=No\r\nLoadNPCS=No\r\n"
               "CommandCharacter=\r\nLoadLOCATION=No\r\nLoadNPCDESC=No\r\nLoadITEMDESC=Yes\r\n"
-              "LoadAccounts=No\r\nLoadPCS=No\r\nLoadPackages=No\r\nKeyDelayMs=7\r\n");
+              "LoadAccounts=No\r\nLoadPCS=No\r\nLoadPackages=No\r\nKeyDelayMs=7\r\nClientWindowTitle=UO Classic\r\n");
     EXPECT_TRUE(dialogs.shown.empty());
 
     // Read back: the empty command character leaves the built-in "." in place.
@@ -94,6 +95,7 @@ TEST_F(SettingsFormTest, SaveConfigWritesWhatTheControlsHold) {
     EXPECT_EQ(again.setupTab()->CommandCharacter->text(), QStringLiteral("."));
     EXPECT_EQ(again.setupTab()->UODirectory->text(), QStringLiteral("/games/uo"));
     EXPECT_FALSE(again.setupTab()->Critical->isChecked());
+    EXPECT_EQ(again.setupTab()->ClientWindowTitle->text(), QStringLiteral("UO Classic"));
 }
 
 TEST_F(SettingsFormTest, SaveConfigThatCannotWriteSaysWhy) {

@@ -89,12 +89,13 @@ const std::vector<ComposeCase>& ComposeCases() {
         {"DoMagic", {{"Magic1", "Shiny"}, {"Magic2", "Sharpness"}}, "domagic "},
         {"CreateHair", {{"FacialHairDropDown", "Pony Tail"}}, "createat 8253 1"},
         {"CreateHair", {{"FacialHairDropDown", "2 pig tails"}}, "createat 8265 1"},
-        // Upper-cased but not trimmed: a stray blank matches nothing.
-        {"CreateHair", {{"FacialHairDropDown", "Afro "}}, "createat  1"},
-        {"CreateHair", {}, "createat  1"},
+        // Upper-cased but not trimmed: a stray blank matches no style, and without a style there is no
+        // command ("createat  1" means nothing to a server).
+        {"CreateHair", {{"FacialHairDropDown", "Afro "}}, std::nullopt},
+        {"CreateHair", {}, std::nullopt},
         {"CreateFaceHair", {{"HairDropDown", "Medium Short Beard"}}, "createat 8267 1"},
         {"CreateFaceHair", {{"HairDropDown", "Medium Long Beard"}}, "createat 8268 1"},
-        {"CreateFaceHair", {{"HairDropDown", "Sideburns"}}, "createat  1"},
+        {"CreateFaceHair", {{"HairDropDown", "Sideburns"}}, std::nullopt},
     };
     return cases;
 }
@@ -231,6 +232,26 @@ TEST(CommandTables, EveryListItemHasAValue) {
     }
     // Every hair and beard style is its own graphic.
     EXPECT_EQ(graphics.size(), 17u);
+}
+
+// A command that can be stopped says what the game master has to do first, in words that fit it.
+TEST(CommandTables, EveryStoppedCommandSaysWhatIsMissing) {
+    const std::map<std::string_view, std::string_view> expected = {
+        {"Setprop", "Nothing typed: choose a property first."},
+        {"PGetProp", "Nothing typed: choose a property first."},
+        {"SetCMDLevel", "Nothing typed: choose a command level first."},
+        {"RevokePrivilege", "Nothing typed: choose a privilege first."},
+        {"Broadcast", "Nothing typed: enter the message to broadcast first."},
+        {"CreateHair", "Nothing typed: choose a hair style from the list first."},
+        {"CreateFaceHair", "Nothing typed: choose a beard style from the list first."},
+    };
+    for (const auto& [component, reason] : expected) EXPECT_EQ(NothingTypedReason(*FindArgumentCommand(component)), reason);
+    // No command that can be stopped falls back to the general wording.
+    for (const ArgumentCommand& command : ArgumentCommands()) {
+        const bool stoppable = !command.guard.empty() || command.component == "CreateHair" ||
+                               command.component == "CreateFaceHair";
+        if (stoppable) EXPECT_EQ(NothingTypedReason(command).find("command's value"), std::string::npos) << command.component;
+    }
 }
 
 TEST(CommandTables, TheTwoSuffixListsEmptyEachOther) {

@@ -133,7 +133,13 @@ TEST(SettingsReader, TextValuesAreTrimmedKeepTheirCaseAndNeverBecomeEmpty) {
         {"CommandCharacter=!\r", "C:\\UO", "/srv/pol", "!"},
         {"UODIR=first\nUODIR=second", "second", "/srv/pol", "."},
         {"UODIR=first\nUODIR=", "first", "/srv/pol", "."},
-        {"UODIR=\xC4rger\xE9", "\xC4rger\xE9", "/srv/pol", "."},
+        // Directories are UTF-8 for the file functions: a single-byte path from an older file is
+        // taken character for character, a UTF-8 one as it stands.
+        {"UODIR=\xC4rger\xE9", "\xC3\x84rger\xC3\xA9", "/srv/pol", "."},
+        {"POLDIR=/home/\xC5\x82ukasz/pol", "C:\\UO", "/home/\xC5\x82ukasz/pol", "."},
+        // Cut at 80 bytes inside the last "ł": the cut character goes, the rest stays UTF-8.
+        {"UODIR=" + std::string(73, 'a') + "\xC5\x82", std::string(73, 'a'), "/srv/pol", "."},
+        {"UODIR=" + std::string(72, 'a') + "\xC5\x82", std::string(72, 'a') + "\xC5\x82", "/srv/pol", "."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -141,6 +147,20 @@ TEST(SettingsReader, TextValuesAreTrimmedKeepTheirCaseAndNeverBecomeEmpty) {
         EXPECT_EQ(after.uoDirectory, c.uo);
         EXPECT_EQ(after.polServerDirectory, c.pol);
         EXPECT_EQ(after.commandCharacter, c.commandCharacter);
+    }
+}
+
+TEST(SettingsReader, ClientWindowTitleIsTheUsualTitleUnlessTheFileGivesAnother) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Ultima Online"},  // a file from before the key existed
+        {"ClientWindowTitle=", "Ultima Online"},
+        {"ClientWindowTitle=   ", "Ultima Online"},
+        {"  clientwindowtitle =  UO Classic  ", "UO Classic"},
+        {"ClientWindowTitle=Ultima Online Enhanced=1", "Ultima Online Enhanced=1"},
+    };
+    for (const auto& [text, title] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Applied(text).clientWindowTitle, title);
     }
 }
 
@@ -240,6 +260,7 @@ TEST(SettingsWriter, WritesTheEighteenSavedLinesInOrder) {
     s.polServerDirectory = " /srv/pol";
     s.commandCharacter = " ! ";
     s.keyDelayMs = 15;
+    s.clientWindowTitle = " UO Classic ";
     const std::vector<std::string> expected = {
         "UODIR=C:\\Program Files\\UO",
         "POLDIR=/srv/pol",
@@ -259,15 +280,17 @@ TEST(SettingsWriter, WritesTheEighteenSavedLinesInOrder) {
         "LoadPCS=No",
         "LoadPackages=Yes",
         "KeyDelayMs=15",
+        "ClientWindowTitle=UO Classic",
     };
     EXPECT_EQ(SavedSettingsLines(s), expected);
 
     const std::vector<std::string> defaults = SavedSettingsLines(Settings{});
-    ASSERT_EQ(defaults.size(), 18u);
+    ASSERT_EQ(defaults.size(), 19u);
     EXPECT_EQ(defaults[0], "UODIR=");
     EXPECT_EQ(defaults[1], "POLDIR=");
     EXPECT_EQ(defaults[10], "CommandCharacter=.");
     EXPECT_EQ(defaults[17], "KeyDelayMs=0");
+    EXPECT_EQ(defaults[18], "ClientWindowTitle=Ultima Online");
 }
 
 TEST(SettingsWriter, DefaultFileHidesPasswordsAndReadsBackAsTheBuiltInDefaults) {
@@ -296,6 +319,7 @@ TEST(SettingsWriter, SavedTextReadsBackToTheSameSettings) {
     s.polServerDirectory = "/srv/pol=shard";
     s.commandCharacter = "!";
     s.keyDelayMs = kMaxKeyDelayMs;
+    s.clientWindowTitle = "UO = Classic";
     EXPECT_EQ(Applied(JoinCrLf(SavedSettingsLines(s))), s);
 
     // An empty command character is written as "CommandCharacter=" and so reads back as the default.

@@ -2,6 +2,7 @@
 // the stand-in client, and the lines the stand-in received are compared.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -105,7 +106,61 @@ TEST_F(ToolEndToEndTest, ClickedButtonsArriveInTheClientExactly) {
 
     click("SaveNow");  // critical: answered Yes
     EXPECT_EQ(nextLine(), ".savenow");
-    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("Typed: .savenow"));
+    EXPECT_TRUE(form->statusBar()->currentMessage().endsWith(
+        QStringLiteral("  Typed into \"Ultima Online - Stand-in\": .savenow")))
+        << form->statusBar()->currentMessage().toStdString();
+}
+
+// A second window whose title passes the title test too (another client, a browser page about the
+// game): the status bar names the window each command went to, and the game master can choose the
+// window from the list of matching windows until it closes.
+TEST_F(ToolEndToEndTest, WithTwoMatchingWindowsTheChosenOneReceivesCommandsUntilItCloses) {
+    StandIn second("Ultima Online - Second");
+    ASSERT_TRUE(second.started());
+    ASSERT_NE(second.waitForWindow(), 0u);
+    auto status = [this] { return form->statusBar()->currentMessage(); };
+
+    // Without a choice the first match in the system's order takes the command; the status bar says
+    // which one. The game master then chooses the other.
+    click("Time");
+    const bool standInFirst = status().endsWith(QStringLiteral("\"Ultima Online - Stand-in\": .time"));
+    ASSERT_TRUE(standInFirst || status().endsWith(QStringLiteral("\"Ultima Online - Second\": .time")))
+        << status().toStdString();
+    StandIn& chosen = standInFirst ? second : *client;
+    StandIn& other = standInFirst ? *client : second;
+    const QString chosenTitle = standInFirst ? QStringLiteral("Ultima Online - Second") : QStringLiteral("Ultima Online - Stand-in");
+    const QString otherTitle = standInFirst ? QStringLiteral("Ultima Online - Stand-in") : QStringLiteral("Ultima Online - Second");
+    EXPECT_EQ(other.nextLine().value_or("<nothing>"), ".time");
+
+    // The list, made when it is opened, holds both windows by their titles; one is picked with the mouse.
+    auto* chooser = form->findChild<QComboBox*>(QStringLiteral("ClientWindowChoice"));
+    ASSERT_NE(chooser, nullptr);
+    windows->bringToFront(form->winId());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    chooser->showPopup();
+    const int chosenIndex = chooser->findText(chosenTitle);
+    ASSERT_GT(chosenIndex, 0);
+    ASSERT_GT(chooser->findText(otherTitle), 0);
+    QAbstractItemView* view = chooser->view();
+    const QRect item = view->visualRect(view->model()->index(chosenIndex, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    ASSERT_TRUE(waitUntil([chooser] { return !chooser->view()->isVisible(); }));
+    ASSERT_EQ(chooser->currentIndex(), chosenIndex);
+
+    click("Time");
+    EXPECT_EQ(chosen.nextLine().value_or("<nothing>"), ".time");
+    click("Where");
+    EXPECT_EQ(chosen.nextLine().value_or("<nothing>"), ".where");
+    EXPECT_TRUE(status().endsWith(QStringLiteral("Typed into \"%1\": .where").arg(chosenTitle))) << status().toStdString();
+    EXPECT_FALSE(other.nextLine(300ms).has_value()) << "the other window got nothing";
+
+    // The chosen window closes: the title test applies again, and the list shows it.
+    chosen.close();
+    ASSERT_TRUE(waitUntil([this] { return !windows->windowExists(TSendKeys::LastFoundWindow()); }));
+    click("Time");
+    EXPECT_EQ(other.nextLine().value_or("<nothing>"), ".time");
+    EXPECT_TRUE(status().endsWith(QStringLiteral("Typed into \"%1\": .time").arg(otherTitle))) << status().toStdString();
+    EXPECT_EQ(chooser->currentIndex(), 0);
 }
 
 TEST_F(ToolEndToEndTest, AClosedClientGetsNothingAndTheToolSaysSo) {
@@ -140,6 +195,11 @@ TEST_F(ToolEndToEndTest, CommandLineSendTypesLikeTheButtons) {
     run({QStringLiteral("send"), QStringLiteral("--no-enter"), QStringLiteral("bcast Hi")});
     run({QStringLiteral("send"), QStringLiteral("there")});
     EXPECT_EQ(nextLine(), "!bcast Hi!there") << "the first command was typed without Enter";
+    // Several words are joined by single blanks; a word that starts with a dash after the first is text.
+    run({QStringLiteral("send"), QStringLiteral("squelch"), QStringLiteral("-1")});
+    EXPECT_EQ(nextLine(), "!squelch -1");
+    run({QStringLiteral("send"), QStringLiteral("--"), QStringLiteral("-x"), QStringLiteral("y")});
+    EXPECT_EQ(nextLine(), "!-x y");
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ echo "installed: $(dpkg-query -W -f='${Package} ${Version}' quillmark)"
 apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils desktop-file-utils >/tmp/apt-tools.log ||
   { cat /tmp/apt-tools.log; fail "apt could not install the checking tools"; }
 
-quillmark-cli --help >/dev/null || fail "quillmark-cli --help"
-echo "quillmark-cli runs"
+version=$(quillmark-cli --version) || fail "quillmark-cli --version"
+[ "$version" = "quillmark-cli $(dpkg-query -W -f='${Version}' quillmark)" ] || fail "quillmark-cli --version: $version"
+echo "quillmark-cli runs: $version"
 
 desktop-file-validate /usr/share/applications/quillmark.desktop || fail "desktop-file-validate"
 echo "menu entry validates"

@@ -199,6 +199,24 @@ constexpr auto kBeardGraphics = std::to_array<CodeRow>({{"LONG BEARD", "8254"},
                                                         {"VANDYKE", "8269"},
                                                         {"MUSTACHE", "8257"}});
 
+// What the game master has to do before the command can be typed, by the control that stopped it.
+constexpr auto kMissing = std::to_array<CodeRow>({
+    {"CMDLevel", "choose a command level first."},
+    {"SetPrivBox", "choose a privilege first."},
+    {"RevokePrivBox", "choose a privilege first."},
+    {"Unloadtext", "enter what to unload first."},
+    {"unloadcfgtext", "enter the configuration file to unload first."},
+    {"BroadcastValue", "enter the message to broadcast first."},
+    {"WriteEquipFile", "enter the equipment template's name first."},
+    {"LoadEquipFile", "enter the equipment template's name first."},
+    {"GetPropList", "choose a property first."},
+    {"PGetPropList", "choose a property first."},
+    {"SetPropList", "choose a property first."},
+    {"PSetPropList", "choose a property first."},
+    {"FacialHairDropDown", "choose a hair style from the list first."},
+    {"HairDropDown", "choose a beard style from the list first."},
+});
+
 template <std::size_t N>
 std::string_view Lookup(const std::array<CodeRow, N>& rows, std::string_view key) {
     for (const CodeRow& row : rows)
@@ -254,11 +272,25 @@ std::optional<std::vector<std::string>> Compose(const ArgumentCommand& command, 
             case P::Control: pieces.push_back(texts(piece.text)); break;
             case P::LevelWord: pieces.push_back(LevelWord(texts(piece.text))); break;
             case P::MagicCodes: pieces.push_back(MagicCodes(texts("Magic1"), texts("Magic2"), texts("Magic3"))); break;
-            case P::HairGraphic: pieces.push_back(HairGraphic(texts(piece.text))); break;
-            case P::BeardGraphic: pieces.push_back(BeardGraphic(texts(piece.text))); break;
+            case P::HairGraphic:
+            case P::BeardGraphic: {
+                const std::string style = texts(piece.text);
+                std::string graphic = piece.kind == P::HairGraphic ? HairGraphic(style) : BeardGraphic(style);
+                if (graphic.empty()) return std::nullopt;
+                pieces.push_back(std::move(graphic));
+                break;
+            }
         }
     }
     return pieces;
+}
+
+std::string NothingTypedReason(const ArgumentCommand& command) {
+    std::string_view control = command.guard;
+    for (const Piece& piece : command.pieces)
+        if (piece.kind == P::HairGraphic || piece.kind == P::BeardGraphic) control = piece.text;
+    const std::string_view missing = Lookup(kMissing, control);
+    return "Nothing typed: " + std::string(missing.empty() ? std::string_view("fill in the command's value first.") : missing);
 }
 
 }  // namespace qmk

@@ -47,8 +47,11 @@ const ArgumentCommand* FindArgumentCommand(std::string_view component);
 
 // Current text of a control, by name (for an up-down edit: its value as plain digits).
 using ControlTexts = std::function<std::string(std::string_view name)>;
-// The pieces to type, or std::nullopt when the guard stops the command.
+// The pieces to type, or std::nullopt when the guard stops the command. A hair or beard command whose
+// list names no style is stopped too: "createat  1" is no command a server understands.
 std::optional<std::vector<std::string>> Compose(const ArgumentCommand& command, const ControlTexts& texts);
+// Why Compose stopped the command, for the status bar ("Nothing typed: choose a property first.").
+std::string NothingTypedReason(const ArgumentCommand& command);
 
 // Value tables.
 std::string LevelWord(std::string_view level);  // "Counselor" -> "Coun", anything else unchanged

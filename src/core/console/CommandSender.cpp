@@ -29,7 +29,7 @@ CommandOutcome CommandSender::SendAssembled(const std::vector<std::string>& piec
 CommandOutcome CommandSender::send(CommandCharacter character, const std::vector<std::string_view>& pieces) {
     const CommandOptions options = options_();
     keys_.setKeyDelayMs(options.keyDelayMs);
-    keys_.GetWindowHandle(kClientTitle);
+    keys_.GetWindowHandle(clientTitle());
 
     const std::string prefix =
         character == CommandCharacter::Trimmed ? TrimBoth(options.commandCharacter) : options.commandCharacter;
@@ -44,6 +44,7 @@ CommandOutcome CommandSender::send(CommandCharacter character, const std::vector
 
     CommandOutcome outcome;
     outcome.kind = CommandOutcome::Kind::Typed;
+    outcome.window = keys_.WindowTitle();
     for (std::string_view piece : all) {
         // Each piece is its own SendKeys call, which brings the client forward again before typing.
         SendResult result = keys_.SendKeys(piece);
@@ -58,6 +59,11 @@ CommandOutcome CommandSender::send(CommandCharacter character, const std::vector
         }
     }
     return report(std::move(outcome));
+}
+
+std::string CommandSender::clientTitle() const {
+    std::string title = TrimBoth(options_().clientTitle);
+    return title.empty() ? std::string(kClientTitle) : title;
 }
 
 CommandOutcome CommandSender::report(CommandOutcome outcome) {

@@ -17,6 +17,8 @@ struct CommandOptions {
     bool sendEnter = true;
     bool critical = true;
     int keyDelayMs = 0;
+    // The title test's text; empty stands for the usual one.
+    std::string clientTitle = std::string(kClientTitle);
 };
 
 struct CommandOutcome {
@@ -24,6 +26,7 @@ struct CommandOutcome {
     Kind kind = Kind::Guarded;
     std::string typed;    // what was typed, for the status bar ("\r" shown as nothing)
     std::string message;  // why nothing (or not everything) was typed
+    std::string window;   // the whole caption of the window the keys went to (or were meant for)
     int skipped = 0;      // characters the keyboard layout has no key for
 };
 
@@ -43,6 +46,9 @@ public:
     // A command assembled from pieces: the command character as it stands (not trimmed), each piece
     // typed in order, then Enter if asked for.
     CommandOutcome SendAssembled(const std::vector<std::string>& pieces);
+
+    // The text the title test looks for now.
+    std::string clientTitle() const;
 
 private:
     // Fixed commands trim the command character; assembled ones type it as the user left it.

@@ -10,19 +10,39 @@ qmk::WindowHandle gLastFoundWindow = 0;
 qmk::WindowHandle TSendKeys::LastFoundWindow() { return gLastFoundWindow; }
 void TSendKeys::ResetLastFoundWindowForTests() { gLastFoundWindow = 0; }
 
+namespace {
+// Only L+1 characters are examined: the title must start the caption or follow exactly one leading
+// character.
+bool PassesTitleTest(WindowSystem& system, qmk::WindowHandle window, std::string_view title) {
+    return !title.empty() && system.caption(window, title.size() + 1).find(title) != std::string::npos;
+}
+}  // namespace
+
 void TSendKeys::GetWindowHandle(std::string_view title) {
-    if (!title.empty()) {
+    if (chosen_ != 0 && !system_.windowExists(chosen_)) chosen_ = 0;
+    if (chosen_ != 0) {
+        gLastFoundWindow = chosen_;
+    } else if (!title.empty()) {
         for (qmk::WindowHandle window : system_.topLevelWindows()) {
-            // Only L+1 characters are examined: the title must start the caption or follow exactly one
-            // leading character.
-            const std::string caption = system_.caption(window, title.size() + 1);
-            if (caption.find(title) != std::string::npos) {
+            if (PassesTitleTest(system_, window, title)) {
                 gLastFoundWindow = window;
                 break;
             }
         }
     }
     windowHandle_ = gLastFoundWindow;
+}
+
+std::vector<MatchingWindow> TSendKeys::MatchingWindows(std::string_view title) {
+    std::vector<MatchingWindow> found;
+    for (qmk::WindowHandle window : system_.topLevelWindows())
+        if (PassesTitleTest(system_, window, title)) found.push_back({window, system_.caption(window, kCaptionDisplayLimit)});
+    return found;
+}
+
+std::string TSendKeys::WindowTitle() {
+    if (windowHandle_ == 0 || !system_.windowExists(windowHandle_)) return {};
+    return system_.caption(windowHandle_, kCaptionDisplayLimit);
 }
 
 void TSendKeys::PrepareFor(std::string_view text) {

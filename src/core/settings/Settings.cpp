@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/PathText.h"
 #include "text/LineReader.h"
 #include "text/TextHelpers.h"
 #include "text/Trim.h"
@@ -76,16 +77,19 @@ void ApplySettingsLine(Settings& settings, std::string_view line) {
         } else {
             settings.setLoadPcs(false);
         }
-    } else if (key == "UODIR") {
-        TakeTextIfGiven(settings.uoDirectory, value);
-    } else if (key == "POLDIR") {
-        TakeTextIfGiven(settings.polServerDirectory, value);
+    } else if (key == "UODIR" || key == "POLDIR") {
+        // A line that fills the reader's limit may have been cut inside a character.
+        const bool cut = line.size() == LineReader::kLineLimit;
+        TakeTextIfGiven(key == "UODIR" ? settings.uoDirectory : settings.polServerDirectory,
+                        cut ? PathFromCutFileText(value) : PathFromFileText(value));
     } else if (key == "COMMANDCHARACTER") {
         TakeTextIfGiven(settings.commandCharacter, value);
     } else if (key == "KEYDELAYMS") {
         // Blanks around a value are ignored throughout the file, so trim before the conversion, which
         // on its own would turn a trailing blank into 0.
         settings.keyDelayMs = std::clamp(StrToIntOrZero(TrimBoth(value)), 0, kMaxKeyDelayMs);
+    } else if (key == "CLIENTWINDOWTITLE") {
+        TakeTextIfGiven(settings.clientWindowTitle, value);
     }
 }
 
@@ -122,8 +126,8 @@ std::vector<std::string> DefaultSettingsLines() {
 
 std::vector<std::string> SavedSettingsLines(const Settings& s) {
     using std::string;
-    // The order is the one earlier versions of the tool wrote; KeyDelayMs comes last so that a file
-    // saved by this version still reads the same in an older one, which ignores the unknown key.
+    // The order is the one earlier versions of the tool wrote; the newer keys come last so that a file
+    // saved by this version still reads the same in an older one, which ignores unknown keys.
     return {
         "UODIR=" + TrimBoth(s.uoDirectory),
         "POLDIR=" + TrimBoth(s.polServerDirectory),
@@ -143,6 +147,7 @@ std::vector<std::string> SavedSettingsLines(const Settings& s) {
         string("LoadPCS=") + YesNo(s.loadPcs),
         string("LoadPackages=") + YesNo(s.loadPackages),
         "KeyDelayMs=" + IntToStrSafe(s.keyDelayMs),
+        "ClientWindowTitle=" + TrimBoth(s.clientWindowTitle),
     };
 }
 

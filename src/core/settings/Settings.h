@@ -25,10 +25,13 @@ struct Settings {
     bool loadAccounts = false;
     bool loadPcs = false;
     bool loadPackages = false;
+    // Directories are UTF-8, the text the file functions take (see files/PathText.h).
     std::string uoDirectory;
     std::string polServerDirectory;
     std::string commandCharacter = ".";
     int keyDelayMs = 0;  // pause between typed keys, for clients that drop keys typed at full speed
+    // The text the title test looks for, for clients that title their window otherwise.
+    std::string clientWindowTitle = "Ultima Online";
 
     bool operator==(const Settings&) const = default;
 

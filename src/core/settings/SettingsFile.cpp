@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "files/PathText.h"
 #include "text/LineReader.h"
 
 namespace qmk {
@@ -11,7 +12,7 @@ namespace qmk {
 namespace {
 
 QString ToQtPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return PathToQString(path);
 }
 
 SettingsFileResult Failure(const QString& reason) {

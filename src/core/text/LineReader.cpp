@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/PathText.h"
+
 namespace qmk {
 
 namespace {
@@ -16,7 +18,7 @@ LineReader::LineReader(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 std::optional<LineReader> LineReader::open(const std::string& path, std::string* error) {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    QFile file(PathToQString(path));
     auto failed = [&file, error]() -> std::optional<LineReader> {
         if (error) *error = file.errorString().toStdString();
         return std::nullopt;
