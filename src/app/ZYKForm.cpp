@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "AboutTab.h"
+#include "AccountsTab.h"
 #include "CommandTabs.h"
 #include "Latin1.h"
 #include "SetupTab.h"
@@ -122,7 +123,7 @@ void TZYKForm::BuildTabs() {
     }
 
     AddTab("EditNPCs", "  Edit NPCs  ");
-    AddTab("EditAccounts", "  Edit Accounts  ");
+    AddTab("EditAccounts", "  Edit Accounts  ", new AccountsTab(*this, *setup_, *services_.dialogs));
     QWidget* packages = AddTab("EditPackages", "  Edit Packages  ");
     auto* packagesTree = new QTreeView(packages);
     packagesTree->setObjectName(QStringLiteral("PackagesTreeView"));
