@@ -15,7 +15,7 @@
 #include "accounts/AccountsReader.h"
 #include "accounts/AccountsWriter.h"
 #include "accounts/CharacterMerge.h"
-#include "text/LineReader.h"
+#include "text/StreamLineReader.h"
 #include "text/TextHelpers.h"
 #include "text/Trim.h"
 
@@ -128,7 +128,7 @@ void BM_MergeCharacters(benchmark::State& state) {
         state.PauseTiming();
         AccountsFile data = ReadAccounts();
         state.ResumeTiming();
-        auto reader = LineReader::open(Files().pcs);
+        auto reader = StreamLineReader::open(Files().pcs);
         NoProgress progress;
         const MergeResult result = MergeCharacters(data, ParseCharacters(*reader), progress);
         if (result.attached != kCharacters) state.SkipWithError("not every character attached");
@@ -174,7 +174,7 @@ void QuadraticMerge(AccountsFile& data, std::vector<CharacterRecord> characters)
 // A slice of the big files: the first state.range(0) characters against all 50,000 accounts.
 void MergeSlice(benchmark::State& state, bool quadratic) {
     Files();
-    auto reader = LineReader::open(Files().pcs);
+    auto reader = StreamLineReader::open(Files().pcs);
     std::vector<CharacterRecord> all = ParseCharacters(*reader);
     all.resize(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 #include "AccountsCli.h"
 
 #include "accounts/AccountsReader.h"
-#include "text/LineReader.h"
+#include "text/StreamLineReader.h"
 
 namespace qmk::cli {
 
@@ -29,13 +29,18 @@ int LoadAccountsForCli(const Arguments& args, bool allowSaveCharacters, Accounts
     }
     if (!withCharacters) return kExitOk;
     const std::string pcsPath = dir + "/data/pcs.txt";
-    auto reader = LineReader::open(pcsPath, &error);
+    auto reader = StreamLineReader::open(pcsPath, &error);
     if (!reader) {
         err << "quillmark-cli: cannot read " << pcsPath << ": " << error << '\n';
         return kExitFailure;
     }
+    std::vector<CharacterRecord> characters = ParseCharacters(*reader);
+    if (!reader->error().empty()) {
+        err << "quillmark-cli: cannot read " << pcsPath << ": " << reader->error() << '\n';
+        return kExitFailure;
+    }
     accounts.merged = true;
-    accounts.merge = MergeCharacters(accounts.data, ParseCharacters(*reader), progress);
+    accounts.merge = MergeCharacters(accounts.data, std::move(characters), progress);
     if (const std::string skipped = SkippedCharactersMessage(accounts.merge); !skipped.empty())
         err << "quillmark-cli: " << skipped << '\n';
     return kExitOk;

@@ -1,7 +1,7 @@
 #include "accounts/AccountsEditor.h"
 
 #include "accounts/AccountsReader.h"
-#include "text/LineReader.h"
+#include "text/StreamLineReader.h"
 #include "text/TextHelpers.h"
 #include "text/Trim.h"
 
@@ -86,12 +86,17 @@ bool AccountsEditor::loadCharacters(const std::string& path, Progress& progress)
         return false;
     }
     std::string error;
-    auto reader = LineReader::open(path, &error);
+    auto reader = StreamLineReader::open(path, &error);
     if (!reader) {
         warning("PCS.TXT could not be read: " + error);
         return false;
     }
-    const MergeResult result = MergeCharacters(data_, ParseCharacters(*reader), progress);
+    std::vector<CharacterRecord> characters = ParseCharacters(*reader);
+    if (!reader->error().empty()) {
+        warning("PCS.TXT could not be read: " + reader->error());
+        return false;
+    }
+    const MergeResult result = MergeCharacters(data_, std::move(characters), progress);
     charactersLoaded_ = true;
     if (mode_ == M::AccountsRead) mode_ = M::CharactersMerged;
     if (const std::string skipped = SkippedCharactersMessage(result); !skipped.empty()) message(skipped);

@@ -5,6 +5,7 @@
 
 #include "accounts/PropertyLine.h"
 #include "text/LineReader.h"
+#include "text/StreamLineReader.h"
 #include "text/TextHelpers.h"
 #include "text/Trim.h"
 
@@ -16,18 +17,12 @@ constexpr std::size_t kSkippedNamesShown = 5;
 
 std::string AccountKey(std::string_view name) { return ToUpperAscii(TrimBoth(name)); }
 
-}  // namespace
-
-std::vector<CharacterRecord> ParseCharacters(std::string bytes) {
-    LineReader reader(std::move(bytes));
-    return ParseCharacters(reader);
-}
-
-std::vector<CharacterRecord> ParseCharacters(LineReader& reader) {
+template <typename Reader>
+std::vector<CharacterRecord> ParseCharacterLines(Reader& reader, bool (Reader::*next)(std::string_view&)) {
     std::vector<CharacterRecord> characters;
     bool inBlock = false;
     std::string_view line;
-    while (reader.nextWhole(line)) {
+    while ((reader.*next)(line)) {
         if (!inBlock) {
             if (!IsCommentLine(line) && IsElementHeader(line, "Character")) {
                 characters.emplace_back();
@@ -44,6 +39,17 @@ std::vector<CharacterRecord> ParseCharacters(LineReader& reader) {
         }
     }
     return characters;
+}
+
+}  // namespace
+
+std::vector<CharacterRecord> ParseCharacters(std::string bytes) {
+    LineReader reader(std::move(bytes));
+    return ParseCharacterLines(reader, &LineReader::nextWhole);
+}
+
+std::vector<CharacterRecord> ParseCharacters(StreamLineReader& reader) {
+    return ParseCharacterLines(reader, &StreamLineReader::next);
 }
 
 MergeResult MergeCharacters(AccountsFile& data, std::vector<CharacterRecord> characters, Progress& progress) {

@@ -10,10 +10,10 @@
 
 namespace qmk {
 
-class LineReader;
+class StreamLineReader;
 
 // Every character block of the file, in file order ("Account" and "Name" of each).
-std::vector<CharacterRecord> ParseCharacters(LineReader& reader);
+std::vector<CharacterRecord> ParseCharacters(StreamLineReader& reader);
 std::vector<CharacterRecord> ParseCharacters(std::string bytes);
 
 struct MergeResult {
