@@ -221,7 +221,8 @@ void AccountsTab::LOADPCSTXTButtonClick() {
         model_->reset();
         const NodeId first = editor_.data().tree.nodeAt(0);
         select(first);
-        if (const auto fields = editor_.pick(first)) showFields(*fields, true);
+        // The first account's fields, as a pick shows them; "Remove Account" waits for the user's pick.
+        if (first != kNoNode) showFields(editor_.fieldsOf(first), true);
     }
     AccountsTreeView->show();
     syncControls();

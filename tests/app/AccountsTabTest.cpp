@@ -161,7 +161,9 @@ TEST_F(AccountsTabTest, EditUpdateAndSaveChangeOnlyThatValue) {
 }
 
 TEST_F(AccountsTabTest, StartUpMergesCharactersWhenLoadPcsIsChecked) {
-    createWithPol("LoadAccounts=Yes\r\nLoadPCS=Yes\r\n");
+    // "Load PCS.TXT" alone: it checks "Load ACCOUNTS.TXT" with it, and the merge follows the read.
+    createWithPol("LoadPCS=Yes\r\n");
+    EXPECT_TRUE(form->setupTab()->LoadACCOUNTSTXT->isChecked());
     EXPECT_EQ(tab->model()->tree().size(), 24u + 39u);
     EXPECT_FALSE(tab->findChild<QWidget*>(QStringLiteral("LOADPCSTXTButton"))->isEnabled());
     EXPECT_TRUE(texts().empty());

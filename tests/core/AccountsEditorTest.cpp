@@ -130,6 +130,22 @@ TEST(AccountsEditor, UpdateAndRemoveTouchOnlyAccounts) {
     EXPECT_EQ(testing::Outline(e.editor.data()), "a\nb\n  hero\n");
 }
 
+TEST(AccountsEditor, TypedValuesStayOnTheirLine) {
+    Editor e("Account\n{\n\tName\ta\n\tPassword\tpw\n}\n");
+    e.load();
+    const NodeId a = e.node(0);
+    ASSERT_TRUE(e.editor.update(a, {"", "x\r\n\tDefaultCmdLevel\tadmin", " e\n@x ", "1.2\x1a"}));
+    EXPECT_EQ(e.editor.fieldsOf(a), (AccountFields{"a", "x\tDefaultCmdLevel\tadmin", "e@x", "1.2"}));
+    e.editor.save(e.pol.accounts(), false, e.progress);
+    EXPECT_EQ(testing::ReadBytes(e.pol.accounts()),
+              "Account\n{\n\tName\ta\n\tPassword\tx\tDefaultCmdLevel\tadmin\n//    Email\t\te@x\n//    IP\t\t1.2\n}\n");
+    // The writer holds the line on its own too, whatever a record was given.
+    AccountsFile& data = e.editor.data();
+    data.accounts[0].Email = "one\rtwo";
+    NoProgress progress;
+    EXPECT_NE(RenderAccountsFile(data, {}, progress).find("//    Email\t\tonetwo\n"), std::string::npos);
+}
+
 TEST(AccountsEditor, SearchAndSearchAgain) {
     Editor e(Accounts({"anna", "bob", "hanna", "zed"}), "Character\n{\nAccount bob\nName Annabel\n}\n");
     e.load();

@@ -14,6 +14,18 @@ using M = AccountsMode;
 
 std::string Folded(std::string_view text) { return ToUpperAscii(TrimBoth(text)); }
 
+// A typed value goes into one line of the file: a line break in it would let the value write lines of
+// its own into the account (a command level, say), and byte 26 would end the file for the tool's reader.
+std::string Typed(std::string_view text) {
+    std::string value;
+    for (char c : text)
+        if (c != '\r' && c != '\n' && c != '\x1a') value += c;
+    // Blanks around it go, as the tool has always trimmed; a NUL inside is kept like any other byte.
+    const std::size_t first = value.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return value.substr(first, value.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 const char* ControlName(AccountsControl control) {
@@ -130,7 +142,7 @@ void AccountsEditor::leaveNewAccount() {
 
 bool AccountsEditor::add(const AccountFields& typed, TreeEdits& edits) {
     if (mode_ != M::NewAccount) return false;
-    const std::string name = TrimBoth(typed.name);
+    const std::string name = Typed(typed.name);
     const std::string wanted = ToUpperAscii(name);
     bool refused = false;
     data_.tree.walk([&](NodeId node) {
@@ -151,9 +163,9 @@ bool AccountsEditor::add(const AccountFields& typed, TreeEdits& edits) {
     if (refused) return false;
     AccountRecord record;
     record.Name = name;
-    record.Password = TrimBoth(typed.password);
-    record.Email = TrimBoth(typed.email);
-    record.IP = TrimBoth(typed.ip);
+    record.Password = Typed(typed.password);
+    record.Email = Typed(typed.email);
+    record.IP = Typed(typed.ip);
     const auto index = static_cast<std::int32_t>(data_.accounts.size());
     data_.accounts.push_back(std::move(record));
     edits.addNode(Tree::kRoot, name, index);
@@ -169,9 +181,9 @@ bool AccountsEditor::update(NodeId selected, const AccountFields& typed) {
     if (mode_ == M::BeforeRead || selected == kNoNode || !data_.tree.isLive(selected) || !data_.isAccount(selected))
         return false;
     AccountRecord& r = data_.accounts[static_cast<std::size_t>(data_.tree.record(selected))];
-    r.Password = TrimBoth(typed.password);
-    r.Email = TrimBoth(typed.email);
-    r.IP = TrimBoth(typed.ip);
+    r.Password = Typed(typed.password);
+    r.Email = Typed(typed.email);
+    r.IP = Typed(typed.ip);
     return true;
 }
 

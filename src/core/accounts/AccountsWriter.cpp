@@ -36,7 +36,7 @@ public:
     void line(std::string_view a, std::string_view b = {}) {
         startLine();
         out_ += a;
-        out_ += b;
+        appendValue(b);
         out_ += eol_;
     }
     // A value line of the file with a new value, keeping its key and the blanks after it.
@@ -45,11 +45,16 @@ public:
         std::string_view prefix = line.substr(0, valueStart);
         out_ += prefix;
         if (valueStart == line.size()) out_ += '\t';  // a bare key: the value needs a separator
-        out_ += value;
+        appendValue(value);
         out_ += end.empty() ? eol_ : end;
     }
 
 private:
+    // A value stays on its line whatever it holds: a line break in it would add lines to the account.
+    void appendValue(std::string_view value) {
+        for (char c : value)
+            if (c != '\r' && c != '\n') out_ += c;
+    }
     // A block moved by a sort may have been the file's last, without a line end.
     void startLine() {
         if (!out_.empty() && out_.back() != '\n' && out_.back() != '\r') out_ += eol_;
