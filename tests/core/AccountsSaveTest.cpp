@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -131,17 +130,19 @@ TEST(AccountsSave, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
             << entry.path();
 }
 
+// Unreadable here is a directory where the file should be: root reads every file, but no one reads a
+// directory as one.
 TEST(AccountsSave, AFileThatCouldNotBeReadIsNeverReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     PolDir pol;
-    WriteBytes(pol.accounts(), "Account\n{\n\tName\ta\n}\n");
-    fs::permissions(pol.accounts(), fs::perms::none);
+    fs::create_directory(pol.accounts());
     AccountsFile data;
     NoProgress progress;
     std::string error;
     EXPECT_FALSE(ReadAccountsFile(pol.accounts(), data, progress, &error));
     EXPECT_FALSE(error.empty());
-    fs::permissions(pol.accounts(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(data.tree.empty());
+    fs::remove(pol.accounts());
+    WriteBytes(pol.accounts(), "Account\n{\n\tName\ta\n}\n");  // readable now, and never read
     EXPECT_EQ(SaveAccountsFile(pol.accounts(), data, {}, progress).kind, Kind::Failed);
     EXPECT_EQ(ReadBytes(pol.accounts()), "Account\n{\n\tName\ta\n}\n");
 }
