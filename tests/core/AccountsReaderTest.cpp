@@ -96,7 +96,7 @@ TEST(AccountsReader, ReadsTheServerFixture) {
     EXPECT_EQ(data.accounts[1].Password, "");
     EXPECT_TRUE(data.fingerprint.exists);
     EXPECT_EQ(data.fingerprint.size, ReadBytes(FixtureFile("accounts.txt")).size());
-    EXPECT_EQ(data.fingerprint.sha256.size(), 64u);
+    EXPECT_EQ(data.fingerprint.digest.size(), 64u);
 }
 
 TEST(AccountsReader, MissingFileGivesNoAccounts) {

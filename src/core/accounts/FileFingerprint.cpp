@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -32,9 +33,9 @@ FileFingerprint StatOnly(const std::string& path) {
 
 }  // namespace
 
-std::string Sha256Of(std::string_view bytes) {
+std::string DigestOf(std::string_view bytes) {
     return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                    QCryptographicHash::Sha256)
+                                    QCryptographicHash::Blake2b_256)
         .toHex()
         .toStdString();
 }
@@ -48,19 +49,27 @@ std::optional<FileSnapshot> SnapshotFile(const std::string& path, std::string* e
         if (error) *error = file.errorString().toStdString();
         return std::nullopt;
     }
-    const QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString().toStdString();
-        return std::nullopt;
+    // Straight into the string, one read for the size known now and more while the file grows.
+    std::size_t got = 0;
+    snap.bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(file.size()), 4096));
+    for (;;) {
+        const qint64 n = file.read(snap.bytes.data() + got, static_cast<qint64>(snap.bytes.size() - got));
+        if (n < 0) {
+            if (error) *error = file.errorString().toStdString();
+            return std::nullopt;
+        }
+        got += static_cast<std::size_t>(n);
+        if (n == 0 || got < snap.bytes.size()) break;
+        snap.bytes.resize(snap.bytes.size() * 2);
     }
-    snap.bytes.assign(all.constData(), static_cast<std::size_t>(all.size()));
-    snap.fingerprint.sha256 = Sha256Of(snap.bytes);
+    snap.bytes.resize(got);
+    snap.fingerprint.digest = DigestOf(snap.bytes);
     return snap;
 }
 
 FileFingerprint FingerprintWithBytes(const std::string& path, std::string_view bytes) {
     FileFingerprint fp = StatOnly(path);
-    fp.sha256 = Sha256Of(bytes);
+    fp.digest = DigestOf(bytes);
     return fp;
 }
 

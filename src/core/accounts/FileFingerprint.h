@@ -13,7 +13,7 @@ struct FileFingerprint {
     bool exists = false;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;
-    std::string sha256;  // of the bytes; empty when the file existed but could not be read
+    std::string digest;  // BLAKE2b of the bytes (several times faster here than SHA-256); empty when unread
 
     bool operator==(const FileFingerprint&) const = default;
 };
@@ -28,6 +28,6 @@ struct FileSnapshot {
 std::optional<FileSnapshot> SnapshotFile(const std::string& path, std::string* error = nullptr);
 // The size and time the file has now, with the hash of bytes the caller knows it holds.
 FileFingerprint FingerprintWithBytes(const std::string& path, std::string_view bytes);
-std::string Sha256Of(std::string_view bytes);
+std::string DigestOf(std::string_view bytes);
 
 }  // namespace qmk
