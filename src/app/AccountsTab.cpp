@@ -60,6 +60,7 @@ AccountsTab::AccountsTab(TZYKForm& form, SetupTab& setup, Dialogs& dialogs)
     : form_(form), setup_(setup), editor_(dialogs) {
     using C = AccountsControl;
     model_ = new TreeModel(editor_.data().tree, this);
+    model_->setUtf8Texts(true);  // the server's files are UTF-8
     AccountsTreeView = Named(new QTreeView, C::AccountsTreeView);
     AccountsTreeView->setModel(model_);
     AccountsTreeView->setHeaderHidden(true);
@@ -202,6 +203,11 @@ bool AccountsTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AccountsTab::LoadAccountsClick() {
+    if (editor_.accountsLoaded()) {
+        NoProgress none;  // refused with its message: the tree and its view stay as they are
+        editor_.loadAccounts(serverFile("/data/accounts.txt"), none);
+        return;
+    }
     auto* window = new LoadingWindow(&form_);
     AccountsTreeView->hide();
     const NodeId select = editor_.loadAccounts(serverFile("/data/accounts.txt"), *window);

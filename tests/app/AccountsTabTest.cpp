@@ -160,6 +160,25 @@ TEST_F(AccountsTabTest, EditUpdateAndSaveChangeOnlyThatValue) {
     EXPECT_EQ(Bytes(accountsPath()), Fixture("accounts.txt"));
 }
 
+TEST_F(AccountsTabTest, NamesAndValuesAreUtf8) {
+    write("accounts.txt", "Account\n{\n\tName\tÉlodie\n\tPassword\tcl\xC3\xA9\n}\nAccount\n{\n\tName\tx\n"
+                          "\tPassword\tbad\xE9byte\n}\n");
+    createWithPol("LoadAccounts=Yes\r\n");
+    const QModelIndex first = tab->model()->index(0, 0);
+    EXPECT_EQ(first.data().toString(), QStringLiteral("\u00C9lodie"));
+    pickNode("\xC3\x89lodie");
+    EXPECT_EQ(tab->PasswordField->text(), QStringLiteral("cl\u00E9"));
+    tab->PlayerEmail->setText(QStringLiteral("\u00E9@example.org"));
+    click("Update");
+    // An untouched value that is not valid UTF-8 keeps its bytes through Update.
+    pickNode("x");
+    click("Update");
+    click("SaveAccounts");
+    EXPECT_EQ(Bytes(accountsPath()), "Account\n{\n\tName\t\xC3\x89lodie\n\tPassword\tcl\xC3\xA9\n"
+                                     "//    Email\t\t\xC3\xA9@example.org\n}\nAccount\n{\n\tName\tx\n"
+                                     "\tPassword\tbad\xE9byte\n}\n");
+}
+
 TEST_F(AccountsTabTest, StartUpMergesCharactersWhenLoadPcsIsChecked) {
     // "Load PCS.TXT" alone: it checks "Load ACCOUNTS.TXT" with it, and the merge follows the read.
     createWithPol("LoadPCS=Yes\r\n");
