@@ -162,7 +162,7 @@ TEST_F(AccountsTabTest, EditUpdateAndSaveChangeOnlyThatValue) {
 
 TEST_F(AccountsTabTest, NamesAndValuesAreUtf8) {
     write("accounts.txt", "Account\n{\n\tName\tÉlodie\n\tPassword\tcl\xC3\xA9\n}\nAccount\n{\n\tName\tx\n"
-                          "\tPassword\tbad\xE9byte\n}\n");
+                          "\tPassword\tbad\xE9" "byte\n}\n");
     createWithPol("LoadAccounts=Yes\r\n");
     const QModelIndex first = tab->model()->index(0, 0);
     EXPECT_EQ(first.data().toString(), QStringLiteral("\u00C9lodie"));
@@ -176,7 +176,7 @@ TEST_F(AccountsTabTest, NamesAndValuesAreUtf8) {
     click("SaveAccounts");
     EXPECT_EQ(Bytes(accountsPath()), "Account\n{\n\tName\t\xC3\x89lodie\n\tPassword\tcl\xC3\xA9\n"
                                      "//    Email\t\t\xC3\xA9@example.org\n}\nAccount\n{\n\tName\tx\n"
-                                     "\tPassword\tbad\xE9byte\n}\n");
+                                     "\tPassword\tbad\xE9" "byte\n}\n");
 }
 
 TEST_F(AccountsTabTest, StartUpMergesCharactersWhenLoadPcsIsChecked) {
