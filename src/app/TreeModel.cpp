@@ -84,7 +84,11 @@ bool TreeModel::hasChildren(const QModelIndex& parentIndex) const {
 QVariant TreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const NodeId node = nodeOf(index);
-    if (role == Qt::DisplayRole) return ToQString(tree_.text(node));
+    if (role == Qt::DisplayRole) {
+        const std::string& text = tree_.text(node);
+        if (utf8_) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return ToQString(text);
+    }
     if (role == RecordRole) return tree_.record(node);
     return {};
 }

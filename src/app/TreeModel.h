@@ -26,6 +26,9 @@ public:
     // Sorts every level; selections and expanded nodes follow their nodes.
     void sortAll();
 
+    // Node texts are shown as Latin-1 (one character per byte) unless the file they come from is UTF-8.
+    void setUtf8Texts(bool utf8) { utf8_ = utf8; }
+
     Tree& tree() { return tree_; }
     const Tree& tree() const { return tree_; }
 
@@ -42,6 +45,7 @@ public:
 
 private:
     Tree& tree_;
+    bool utf8_ = false;
 };
 
 }  // namespace qmk

@@ -20,6 +20,7 @@
 
 #include "AboutTab.h"
 #include "ClientWindowChooser.h"
+#include "AccountsTab.h"
 #include "CommandTabs.h"
 #include "ItemTemplateTab.h"
 #include "FittingScrollArea.h"
@@ -142,7 +143,7 @@ void TZYKForm::BuildTabs() {
         npcTemplates->LoadNPCDESCThing(1);
         return true;
     });
-    AddTab("EditAccounts", "  Edit Accounts  ");
+    AddTab("EditAccounts", "  Edit Accounts  ", new AccountsTab(*this, *setup_, *services_.dialogs));
     QWidget* packages = AddTab("EditPackages", "  Edit Packages  ");
     auto* packagesTree = new QTreeView(packages);
     packagesTree->setObjectName(QStringLiteral("PackagesTreeView"));

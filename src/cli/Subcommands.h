@@ -26,5 +26,6 @@ int RunSettingsCommand(const Arguments& args, std::ostream& out, std::ostream& e
 int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunDumpCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunCountCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunResaveAccountsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qmk::cli

@@ -28,6 +28,8 @@ constexpr Subcommand kSubcommands[] = {
     {"count", "KIND FILE",
      "read FILE as the tool does and print only {\"nodes\": N, \"records\": R} (quillmark-cli count, for the kinds)",
      RunCountCommand},
+    {"resave-accounts", "POLDIR [--with-characters] [--save-characters]",
+     "read POLDIR/data/accounts.txt (merging pcs.txt) and write it back as the Save button does", RunResaveAccountsCommand},
 };
 
 void PrintUsage(std::ostream& to) {

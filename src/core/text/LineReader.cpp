@@ -65,6 +65,14 @@ bool LineReader::next(std::string_view& line) {
     return true;
 }
 
+bool LineReader::nextWhole(std::string_view& line) {
+    if (pos_ >= end_) return false;
+    const std::size_t stop = lineEnd(pos_, nextLf_, nextCr_);
+    line = std::string_view(bytes_).substr(pos_, stop - pos_);
+    pos_ = nextLineStart(stop);
+    return true;
+}
+
 std::size_t LineReader::countLines() const {
     std::size_t lines = 0;
     std::size_t lf = kNotSearched;

@@ -21,12 +21,21 @@ public:
     // The next line, cut to kLineLimit bytes; false at the end. The view stays valid as long as the
     // reader lives.
     bool next(std::string_view& line);
+    // The next line whole, however long: for readers that write their lines back and must never cut one.
+    bool nextWhole(std::string_view& line);
     void rewind() {
         pos_ = 0;
         nextLf_ = nextCr_ = kNotSearched;
     }
     // Number of lines from the start to the end, independent of the current position.
     std::size_t countLines() const;
+
+    // Where the next line starts, as a byte offset into bytes(): lets a reader keep a stretch of lines
+    // exactly as the file holds them, line ends included.
+    std::size_t offset() const { return pos_; }
+    const std::string& bytes() const { return bytes_; }
+    // Where the text ends: the first byte 26, or the size. What follows is not read as lines.
+    std::size_t textEnd() const { return end_; }
 
 private:
     static constexpr std::size_t kNotSearched = static_cast<std::size_t>(-1);

@@ -1,0 +1,35 @@
+# quillmark-cli resave-accounts on a copy of a POL data folder: a save without edits gives the file back
+# byte for byte and keeps the previous one beside it; with character notes, a second save writes the same
+# file (the notes are replaced, never doubled). Arguments (-D): CLI, SOURCE (a POL folder), WORK (scratch).
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data")
+file(COPY "${SOURCE}/data/accounts.txt" "${SOURCE}/data/pcs.txt" DESTINATION "${WORK}/data")
+set(accounts "${WORK}/data/accounts.txt")
+
+function(resave)
+  execute_process(COMMAND "${CLI}" resave-accounts "${WORK}" ${ARGN} RESULT_VARIABLE code ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "resave-accounts ${ARGN} failed (${code}): ${err}")
+  endif()
+endfunction()
+
+resave(--with-characters)
+file(READ "${SOURCE}/data/accounts.txt" original)
+file(READ "${accounts}" saved)
+file(READ "${accounts}.qmk-backup" backup)
+if(NOT saved STREQUAL original OR NOT backup STREQUAL original)
+  message(FATAL_ERROR "a save without edits changed accounts.txt or its backup")
+endif()
+
+resave(--with-characters --save-characters)
+file(READ "${accounts}" once)
+resave(--with-characters --save-characters)
+file(READ "${accounts}" twice)
+if(NOT once STREQUAL twice)
+  message(FATAL_ERROR "a second save with character notes changed the file")
+endif()
+string(REGEX MATCHALL "//    Character\t" notes "${once}")
+list(LENGTH notes count)
+if(NOT count EQUAL 39)
+  message(FATAL_ERROR "expected 39 character notes, found ${count}")
+endif()
