@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +19,9 @@
 
 namespace qmk::wine {
 namespace {
+
+// How long a window must stay in front before a test relies on it.
+constexpr auto kSettle = 300ms;
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -68,13 +74,39 @@ protected:
         return waitUntil([&] { return listed(window); }) ? window : 0;
     }
 
-    // In front and first in the system's order, as after a click on it.
+    // In front and first in the system's order, as after a click on it, and still so a moment later: the
+    // window manager may yet hand the focus to, or raise, a window that has just opened, and wine follows
+    // it. Raised as well as activated: under wine the foreground window need not be on top of the others.
     void bringForward(WindowHandle window) {
-        system_.bringToFront(window);
-        ASSERT_TRUE(waitUntil([&] {
+        auto inFront = [&] {
             const std::vector<WindowHandle> windows = system_.topLevelWindows();
             return system_.frontWindow() == window && !windows.empty() && windows.front() == window;
-        }, 3s)) << "the test could not bring its own window forward";
+        };
+        std::optional<std::chrono::steady_clock::time_point> since;
+        ASSERT_TRUE(waitUntil([&] {
+            if (!inFront()) {
+                SetWindowPos(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)), HWND_TOP, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE);
+                system_.bringToFront(window);
+                since.reset();
+                return false;
+            }
+            if (!since) since = std::chrono::steady_clock::now();
+            return std::chrono::steady_clock::now() - *since >= kSettle;
+        }, 8s)) << "the test could not bring its window forward: " << desktop();
+    }
+
+    // The front window and the top-level windows in order, for failure messages.
+    std::string desktop() {
+        char front[32];
+        std::snprintf(front, sizeof front, "front 0x%llx;", static_cast<unsigned long long>(system_.frontWindow()));
+        std::string text = front;
+        for (WindowHandle window : system_.topLevelWindows()) {
+            char id[32];
+            std::snprintf(id, sizeof id, " 0x%llx ", static_cast<unsigned long long>(window));
+            text += id + ("\"" + system_.caption(window, 40) + "\"");
+        }
+        return text;
     }
 
     // What reached a stand-in since its last Return: a Return typed into it reports the line so far.
