@@ -24,7 +24,8 @@ flags=(-std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Werror -I"$root/src/cor
        -isystem "$gtest_root/include")
 mkdir -p "$build_dir/obj"
 
-# Compiles one source (relative to the repository, or absolute) and prints its object's path.
+# Compiles one source (relative to the repository, or absolute) and prints its object's path. Runs in a
+# command substitution, where set -e does not reach: each failure returns explicitly.
 compile() {
   local source=$1; shift
   local path=$source
@@ -32,7 +33,7 @@ compile() {
   local object
   object="$build_dir/obj/$(echo "${source%.cc}" | sed 's/\.cpp$//; s|^/||' | tr / _).o"
   echo "  CXX $source" >&2
-  "$cxx" "${flags[@]}" "$@" -c "$path" -o "$object"
+  "$cxx" "${flags[@]}" "$@" -c "$path" -o "$object" || return 1
   echo "$object"
 }
 
@@ -41,7 +42,8 @@ compile_gtest() {
   local name=$1 object="$build_dir/obj/gtest_$1.o"
   if [ ! -f "$object" ]; then
     echo "  CXX $gtest_root/src/$name.cc" >&2
-    "$cxx" -std=c++20 -O1 -w -I"$gtest_root/include" -I"$gtest_root" -c "$gtest_root/src/$name.cc" -o "$object"
+    "$cxx" -std=c++20 -O1 -w -I"$gtest_root/include" -I"$gtest_root" -c "$gtest_root/src/$name.cc" -o "$object" ||
+      { rm -f "$object"; return 1; }
   fi
   echo "$object"
 }
