@@ -161,5 +161,8 @@ int main(int argc, char** argv) {
                 perCommand[std::min(perCommand.size() - 1, perCommand.size() * 99 / 100)], perCommand.back());
     std::printf("typing:                    %.0f ms in all; last line arrived %.0f ms after the last key\n",
                 milliseconds(typed - start), milliseconds(received - typed));
+    // SendInput returns once the keys are queued; this is how fast the stand-in actually took them in.
+    std::printf("delivered:                 %.2f ms per command, first key to last line\n",
+                milliseconds(received - start) / commands);
     return errors == 0 && refused == 0 ? 0 : 3;
 }
