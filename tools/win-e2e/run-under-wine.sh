@@ -43,6 +43,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Ends the wineserver of this prefix (and so every program still running in it).
 stop_wine() { WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1 || true; }
 trap stop_wine EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 stop_wine
 rm -rf "$WINEPREFIX"
