@@ -70,7 +70,10 @@ ChildProcess::ChildProcess(const std::wstring& program, const std::vector<std::w
 
     HANDLE outputWrite = nullptr, errorWrite = nullptr;
     if (!makePipe(outputPipe_, outputWrite)) return;
-    if (errors == Errors::Captured && !makePipe(errorPipe_, errorWrite)) return;
+    if (errors == Errors::Captured && !makePipe(errorPipe_, errorWrite)) {
+        CloseHandle(outputWrite);
+        return;
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
