@@ -35,10 +35,10 @@ export WINEARCH=win64
 # No debug chatter; no mono or gecko installer dialogs on first start; no menu entries or file
 # associations written into the user's home.
 export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # wine takes the Windows ANSI code page from the locale; the tests pass Latin-1 text through command
 # lines, so pin one that gives code page 1252 whatever the caller's locale.
 export LC_ALL=C.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Ends the wineserver of this prefix (and so every program still running in it).
 stop_wine() { WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1 || true; }
