@@ -5,7 +5,7 @@ WIN_BUILD  ?= build-mingw
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test test-main test-asan test-fuzz test-windows clean
+.PHONY: deps configure build run test test-main test-asan test-fuzz test-windows test-wine clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -32,7 +32,7 @@ package: build
 	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
 # The main suite last, so its summary closes the output.
-test: test-windows test-asan test-fuzz test-main
+test: test-windows test-wine test-asan test-fuzz test-main
 
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -52,6 +52,12 @@ test-fuzz: deps
 # The Windows keystroke back end, cross-compiled with mingw-w64.
 test-windows: deps
 	@bash tools/build-windows-backend.sh $(WIN_BUILD)
+
+# The Windows back end typing into the Windows client stand-in under wine, on a private X session, in
+# a wine prefix made fresh in $(WIN_BUILD). First: the runner must fail when wine cannot start.
+test-wine: test-windows
+	@bash tools/win-e2e/check-wine-cannot-start.sh $(WIN_BUILD)
+	@bash tools/run-under-xvfb.sh bash tools/win-e2e/run-under-wine.sh $(WIN_BUILD) $(WIN_BUILD)/win-e2e-tests.exe
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxtst-dev
   xvfb xauth openbox x11-apps x11-utils x11-xkb-utils imagemagick fonts-dejavu-core
-  g++-mingw-w64-x86-64
+  g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix
+  wine wine64
   clang libclang-rt-14-dev
   dpkg-dev file mmdebstrap
 )
