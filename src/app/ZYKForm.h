@@ -13,6 +13,7 @@
 #include "console/FixedCommands.h"
 #include "console/SendKeys.h"
 
+class QBoxLayout;
 class QTabWidget;
 
 namespace qmk {
@@ -62,6 +63,8 @@ private:
     void ShowOutcome(const CommandOutcome& outcome);
     QWidget* AddTab(const char* name, const char* caption, QWidget* page = nullptr);
     void BuildTabs();
+    // The catalogue part of the Item Creation, Traveling or NPCs tab (ZYKFormCatalogues.cpp).
+    void BuildCatalogue(std::string_view tab, QBoxLayout* into);
 
     AppServices services_;
     std::map<std::string, StartupLoader> tabLoaders_;
