@@ -4,11 +4,10 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTabWidget>
 
 #include "CatalogueLoad.h"
@@ -155,19 +154,22 @@ void ItemCatalogueTab::showSearchOutcome(const ItemSearch::Outcome& outcome) {
 }
 
 void ItemCatalogueTab::MakeSearchTheDefaultButtonOf(QWidget* page) {
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(key, page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            // A focused button takes Enter for itself, as a default button leaves it.
-            if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-                button->click();
-                return;
-            }
-            Search->click();
-        });
-    }
+    // A key press that a control has no use for travels up to the page: Enter then means Search.
+    page->installEventFilter(this);
     Search->setDefault(true);
+}
+
+bool ItemCatalogueTab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    // A focused button takes Enter for itself, as it would beside a default button.
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+        button->click();
+    else
+        Search->click();
+    return true;
 }
 
 }  // namespace qmk

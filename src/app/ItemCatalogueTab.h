@@ -47,6 +47,9 @@ public:
     std::size_t ItemSearchPosition() const { return search_.position(); }
     CatalogueTreeView* treeView() const { return ItemsTreeView; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createCommand(CreateKind kind, const UpDownEdit* amount);
     void showSearchOutcome(const ItemSearch::Outcome& outcome);
