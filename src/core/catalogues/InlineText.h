@@ -18,7 +18,8 @@ public:
     InlineText() = default;
     // Text past the capacity is cut, as a short text field cuts at its size.
     explicit InlineText(std::string_view text) : size_(static_cast<std::uint8_t>(std::min(text.size(), Capacity))) {
-        std::memcpy(data_, text.data(), size_);
+        // An empty view may carry a null pointer, which memcpy must not be given even for no bytes.
+        if (size_ > 0) std::memcpy(data_, text.data(), size_);
     }
 
     std::string_view view() const { return {data_, size_}; }
