@@ -1,19 +1,33 @@
 #include "catalogues/CatalogueLine.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace qmk {
 
+namespace {
+
+// Plain pointer walks: trimming runs several times per item line, and the generic searches cost more.
+std::string_view TrimBlanks(const char* begin, const char* end) {
+    while (begin < end && *begin == ' ') ++begin;
+    while (end > begin && end[-1] == ' ') --end;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+}  // namespace
+
 std::string_view TrimmedView(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    if (text.empty()) return {};
+    const char* end = text.data() + text.size();
+    if (const void* nul = std::memchr(text.data(), '\0', text.size())) end = static_cast<const char*>(nul);
+    return TrimBlanks(text.data(), end);
 }
 
 std::string_view LineBody(std::string_view line) {
     std::string_view trimmed = TrimmedView(line);
     trimmed.remove_prefix(std::min<std::size_t>(2, trimmed.size()));
-    return TrimmedView(trimmed);
+    // No NUL is left to look for after the first trim.
+    return TrimBlanks(trimmed.data(), trimmed.data() + trimmed.size());
 }
 
 std::string_view Columns(std::string_view text, std::size_t first, std::size_t count) {

@@ -5,8 +5,8 @@
 
 namespace qmk {
 
-std::optional<LineReader> OpenCatalogue(const std::string& path, const std::string& caption, Progress& progress,
-                                        CatalogueReadResult& failure) {
+std::optional<OpenedCatalogue> OpenCatalogue(const std::string& path, const std::string& caption, Progress& progress,
+                                             CatalogueReadResult& failure) {
     std::string reason;
     std::optional<LineReader> reader = LineReader::open(path, &reason);
     if (!reader) {
@@ -14,14 +14,15 @@ std::optional<LineReader> OpenCatalogue(const std::string& path, const std::stri
         failure.error = reason;
         return std::nullopt;
     }
-    BeginCatalogue(*reader, caption, progress);
-    return reader;
+    const std::size_t lines = BeginCatalogue(*reader, caption, progress);
+    return OpenedCatalogue{std::move(*reader), lines};
 }
 
-void BeginCatalogue(const LineReader& reader, const std::string& caption, Progress& progress) {
+std::size_t BeginCatalogue(const LineReader& reader, const std::string& caption, Progress& progress) {
     // The bar's maximum is an int; a file of more lines than that fills the bar early rather than wrap.
     const std::size_t lines = reader.countLines();
     progress.begin(caption, static_cast<int>(std::min<std::size_t>(lines, INT_MAX)));
+    return lines;
 }
 
 }  // namespace qmk

@@ -23,12 +23,17 @@ struct CatalogueReadResult {
     bool ok() const { return status == Status::Read; }
 };
 
+struct OpenedCatalogue {
+    LineReader reader;
+    std::size_t lines;  // every line, comments and blank lines included
+};
+
 // Opens the file for a catalogue reader. On success the loading window has been shown with `caption`
 // and the file's line count; on failure `failure` holds the result to return and nothing was shown.
-std::optional<LineReader> OpenCatalogue(const std::string& path, const std::string& caption, Progress& progress,
-                                        CatalogueReadResult& failure);
+std::optional<OpenedCatalogue> OpenCatalogue(const std::string& path, const std::string& caption, Progress& progress,
+                                             CatalogueReadResult& failure);
 
-// Starts the loading window for bytes already in memory.
-void BeginCatalogue(const LineReader& reader, const std::string& caption, Progress& progress);
+// Starts the loading window for bytes already in memory; returns the line count it shows.
+std::size_t BeginCatalogue(const LineReader& reader, const std::string& caption, Progress& progress);
 
 }  // namespace qmk

@@ -54,8 +54,13 @@ void ParseItemCatalogue(LineReader& reader, Progress& progress, ItemCatalogue& i
 
 CatalogueReadResult ReadItemCatalogueFile(const std::string& path, Progress& progress, ItemCatalogue& into) {
     CatalogueReadResult result;
-    std::optional<LineReader> reader = OpenCatalogue(path, kItemsCaption, progress, result);
-    if (reader) ParseItemCatalogue(*reader, progress, into);
+    std::optional<OpenedCatalogue> opened = OpenCatalogue(path, kItemsCaption, progress, result);
+    if (!opened) return result;
+    // At most one node per line: one allocation each for the nodes and the records instead of a series
+    // of copies as they grow. Pages of the reserve that are never filled are never touched.
+    into.tree.reserve(into.tree.size() + opened->lines);
+    into.records.reserve(into.records.size() + opened->lines);
+    ParseItemCatalogue(opened->reader, progress, into);
     return result;
 }
 

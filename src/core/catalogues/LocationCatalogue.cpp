@@ -75,9 +75,9 @@ CatalogueReadResult ParseLocationCatalogue(LineReader& reader, Progress& progres
 
 CatalogueReadResult ReadLocationCatalogueFile(const std::string& path, Progress& progress, LocationCatalogue& into) {
     CatalogueReadResult result;
-    std::optional<LineReader> reader = OpenCatalogue(path, kLocationsCaption, progress, result);
-    if (!reader) return result;
-    return ParseLocationCatalogue(*reader, progress, into);
+    std::optional<OpenedCatalogue> opened = OpenCatalogue(path, kLocationsCaption, progress, result);
+    if (!opened) return result;
+    return ParseLocationCatalogue(opened->reader, progress, into);
 }
 
 }  // namespace qmk

@@ -30,8 +30,8 @@ void ParseNpcCatalogue(LineReader& reader, Progress& progress, NpcCatalogue& int
 
 CatalogueReadResult ReadNpcCatalogueFile(const std::string& path, Progress& progress, NpcCatalogue& into) {
     CatalogueReadResult result;
-    std::optional<LineReader> reader = OpenCatalogue(path, kNpcsCaption, progress, result);
-    if (reader) ParseNpcCatalogue(*reader, progress, into);
+    std::optional<OpenedCatalogue> opened = OpenCatalogue(path, kNpcsCaption, progress, result);
+    if (opened) ParseNpcCatalogue(opened->reader, progress, into);
     return result;
 }
 
