@@ -56,17 +56,31 @@ void BM_ExpandAll(benchmark::State& state) {
         shown.view.collapseAll();
         shown.paintNow();
         state.ResumeTiming();
-        shown.view.expandAll();
+        shown.view.expandEveryNode();
         shown.paintNow();
     }
 }
 BENCHMARK(BM_ExpandAll)->Unit(benchmark::kMillisecond);
 
+// Qt's own expandAll, for comparison: it records every leaf as expanded too.
+void BM_QtExpandAll(benchmark::State& state) {
+    ShownView shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.view.collapseAll();
+        shown.paintNow();
+        state.ResumeTiming();
+        shown.view.expandAll();
+        shown.paintNow();
+    }
+}
+BENCHMARK(BM_QtExpandAll)->Unit(benchmark::kMillisecond);
+
 void BM_CollapseAll(benchmark::State& state) {
     ShownView shown;
     for (auto _ : state) {
         state.PauseTiming();
-        shown.view.expandAll();
+        shown.view.expandEveryNode();
         shown.paintNow();
         state.ResumeTiming();
         shown.view.collapseAll();
@@ -84,7 +98,7 @@ void BM_AlphaSortExpandedView(benchmark::State& state) {
         state.PauseTiming();
         shown.model.tree() = unsorted;
         shown.model.reset();
-        shown.view.expandAll();
+        shown.view.expandEveryNode();
         shown.paintNow();
         state.ResumeTiming();
         shown.model.sortAll();

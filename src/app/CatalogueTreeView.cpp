@@ -15,6 +15,17 @@ CatalogueTreeView::CatalogueTreeView(const QString& objectName, TreeModel* model
     setUniformRowHeights(true);
 }
 
+void CatalogueTreeView::expandEveryNode() {
+    // With a layout pending, expand() only notes the node; the one layout afterwards places every row.
+    scheduleDelayedItemsLayout();
+    const Tree& tree = model_->tree();
+    tree.walk([&](NodeId node) {
+        if (!tree.children(node).empty()) expand(model_->indexOf(node));
+        return true;
+    });
+    executeDelayedItemsLayout();
+}
+
 void CatalogueTreeView::showNode(NodeId node) {
     const QModelIndex index = model_->indexOf(node);
     if (!index.isValid()) return;

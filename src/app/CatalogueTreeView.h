@@ -17,6 +17,10 @@ public:
     void setChooser(Chooser chooser) { chooser_ = std::move(chooser); }
 
     TreeModel* treeModel() const { return model_; }
+    // Expands every node that has children, at every level. QTreeView::expandAll also records every leaf
+    // as expanded, a persistent index each: 100,000 of them made Expand All and the next Colapse All
+    // take several frames.
+    void expandEveryNode();
     // Selects a node, gives it the focus mark and scrolls to it, expanding its parents.
     void showNode(NodeId node);
 

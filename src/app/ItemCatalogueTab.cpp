@@ -132,7 +132,7 @@ void ItemCatalogueTab::CreateItemAtClick() { createCommand(CreateKind::CreateAt,
 void ItemCatalogueTab::CreateStackClick() { createCommand(CreateKind::CreateStack, CreateStackAmount); }
 void ItemCatalogueTab::SpawnItemClick() { form_.SendAssembled(ComposeSpawnItem(form_.CurrentItemId)); }
 
-void ItemCatalogueTab::ItemsExpandAllClick() { ItemsTreeView->expandAll(); }
+void ItemCatalogueTab::ItemsExpandAllClick() { ItemsTreeView->expandEveryNode(); }
 void ItemCatalogueTab::ItemsColapseAllClick() { ItemsTreeView->collapseAll(); }
 void ItemCatalogueTab::ItemsAlphaSortClick() { model_->sortAll(); }
 
