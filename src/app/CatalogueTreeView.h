@@ -10,6 +10,8 @@
 namespace qmk {
 
 class CatalogueTreeView final : public QTreeView {
+    Q_OBJECT
+
 public:
     using Chooser = std::function<void(NodeId)>;
 

@@ -21,6 +21,8 @@ class TZYKForm;
 class UpDownEdit;
 
 class ItemCatalogueTab final : public QWidget {
+    Q_OBJECT
+
 public:
     ItemCatalogueTab(TZYKForm& form, Dialogs& dialogs, const FileLocations& files, QWidget* parent = nullptr);
 

@@ -18,6 +18,8 @@ class TreeModel;
 class TZYKForm;
 
 class LocationCatalogueTab final : public QWidget {
+    Q_OBJECT
+
 public:
     LocationCatalogueTab(TZYKForm& form, Dialogs& dialogs, const FileLocations& files, QWidget* parent = nullptr);
 

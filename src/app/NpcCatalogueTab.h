@@ -15,6 +15,8 @@ class TreeModel;
 class TZYKForm;
 
 class NpcCatalogueTab final : public QWidget {
+    Q_OBJECT
+
 public:
     NpcCatalogueTab(TZYKForm& form, Dialogs& dialogs, const FileLocations& files, QWidget* parent = nullptr);
 
