@@ -1,15 +1,27 @@
 #include "catalogues/CatalogueLine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace qmk {
 
 namespace {
 
-// Plain pointer walks: trimming runs several times per item line, and the generic searches cost more.
+constexpr std::uint64_t kEightBlanks = 0x2020202020202020ull;
+
+std::uint64_t EightBytes(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Trimming runs several times per item line, and an item's name column is mostly padding: skip blanks
+// eight at a time, then byte by byte.
 std::string_view TrimBlanks(const char* begin, const char* end) {
+    while (end - begin >= 8 && EightBytes(begin) == kEightBlanks) begin += 8;
     while (begin < end && *begin == ' ') ++begin;
+    while (end - begin >= 8 && EightBytes(end - 8) == kEightBlanks) end -= 8;
     while (end > begin && end[-1] == ' ') --end;
     return {begin, static_cast<std::size_t>(end - begin)};
 }
