@@ -1,6 +1,5 @@
 #include "ItemCatalogueTab.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -165,7 +164,7 @@ bool ItemCatalogueTab::eventFilter(QObject* watched, QEvent* event) {
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
         return false;
     // A focused button takes Enter for itself, as it would beside a default button.
-    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+    if (auto* button = qobject_cast<QPushButton*>(static_cast<QWidget*>(watched)->focusWidget()))
         button->click();
     else
         Search->click();

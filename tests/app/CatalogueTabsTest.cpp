@@ -190,6 +190,29 @@ TEST_F(CatalogueTabsTest, EnterInTheSearchFieldSearchesAndSearchAgainFollowsTheS
     EXPECT_EQ(dialogs.shown.back().text, "Not found.");
 }
 
+TEST_F(CatalogueTabsTest, EnterWhereNoControlUsesItSearchesButAFocusedButtonKeepsIt) {
+    write("items.txt", kItems);
+    create();
+    click("LoadITEMSTXT");
+    // Keys go to the focused control: the window must be active for focus to move.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    find<QLineEdit>("SearchString")->setText(QStringLiteral("coin"));
+    find<QLineEdit>("CreateAmount")->setFocus();
+    QTest::keyClick(find<QLineEdit>("CreateAmount"), Qt::Key_Return);
+    EXPECT_EQ(selectedText(items()->treeView()), "Gold Coin") << "Enter in an amount searches";
+    EXPECT_EQ(typed(), "");
+    find<QPushButton>("Create")->setFocus();
+    QTest::keyClick(find<QPushButton>("Create"), Qt::Key_Return);
+    EXPECT_EQ(typed(), ".create 3821 1\r") << "Enter on a focused button clicks that button";
+    EXPECT_TRUE(dialogs.shown.empty());
+    find<QLineEdit>("SearchString")->setText(QStringLiteral("nothing"));
+    items()->treeView()->setFocus();
+    QTest::keyClick(items()->treeView(), Qt::Key_Enter);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "Enter in the tree searches";
+    EXPECT_EQ(dialogs.shown[0].text, "Not found.");
+}
+
 TEST_F(CatalogueTabsTest, TreeButtonsExpandCollapseAndSortEveryLevel) {
     write("items.txt", kItems);
     create();
