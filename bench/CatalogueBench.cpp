@@ -34,19 +34,19 @@ void BM_ReadItemsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadItemsFile)->Unit(benchmark::kMillisecond);
 
-// The parse alone, from bytes already in memory: what the reader itself costs per line.
-void BM_ParseItemsInMemory(benchmark::State& state) {
+// The same read from bytes already in memory: the reader itself, without the disk.
+void BM_ReadItemsInMemory(benchmark::State& state) {
     const std::string text = qmk::bench::GenerateItemsText(kLines);
     for (auto _ : state) {
         qmk::LineReader reader(text);
         qmk::ItemCatalogue catalogue;
         qmk::NoProgress progress;
-        qmk::ParseItemCatalogue(reader, progress, catalogue);
+        qmk::ReadItemCatalogue(reader, progress, catalogue);
         benchmark::DoNotOptimize(catalogue.tree.size());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLines));
 }
-BENCHMARK(BM_ParseItemsInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadItemsInMemory)->Unit(benchmark::kMillisecond);
 
 // The worst search: a text that matches nothing examines every node.
 void BM_SearchNotFound(benchmark::State& state) {

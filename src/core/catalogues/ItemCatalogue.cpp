@@ -52,15 +52,27 @@ void ParseItemCatalogue(LineReader& reader, Progress& progress, ItemCatalogue& i
     }
 }
 
+namespace {
+
+void ReserveAndParse(LineReader& reader, std::size_t lines, Progress& progress, ItemCatalogue& into) {
+    // At most one node per line: one allocation each for the nodes and the records instead of a series
+    // of copies as they grow. Pages of the reserve that are never filled are never touched.
+    into.tree.reserve(into.tree.size() + lines);
+    into.records.reserve(into.records.size() + lines);
+    ParseItemCatalogue(reader, progress, into);
+}
+
+}  // namespace
+
+void ReadItemCatalogue(LineReader& reader, Progress& progress, ItemCatalogue& into) {
+    const std::size_t lines = BeginCatalogue(reader, kItemsCaption, progress);
+    ReserveAndParse(reader, lines, progress, into);
+}
+
 CatalogueReadResult ReadItemCatalogueFile(const std::string& path, Progress& progress, ItemCatalogue& into) {
     CatalogueReadResult result;
     std::optional<OpenedCatalogue> opened = OpenCatalogue(path, kItemsCaption, progress, result);
-    if (!opened) return result;
-    // At most one node per line: one allocation each for the nodes and the records instead of a series
-    // of copies as they grow. Pages of the reserve that are never filled are never touched.
-    into.tree.reserve(into.tree.size() + opened->lines);
-    into.records.reserve(into.records.size() + opened->lines);
-    ParseItemCatalogue(opened->reader, progress, into);
+    if (opened) ReserveAndParse(opened->reader, opened->lines, progress, into);
     return result;
 }
 

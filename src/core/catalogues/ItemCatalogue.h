@@ -37,6 +37,8 @@ inline constexpr const char* kItemsCaption = "Loading ITEMS.TXT";
 
 // Appends the lines of `reader` to `into`, one progress step per item line. begin() has been called.
 void ParseItemCatalogue(LineReader& reader, Progress& progress, ItemCatalogue& into);
+// Count, show, parse, for bytes already in memory.
+void ReadItemCatalogue(LineReader& reader, Progress& progress, ItemCatalogue& into);
 // Open, count, show, parse: the whole read as the tool does it.
 CatalogueReadResult ReadItemCatalogueFile(const std::string& path, Progress& progress, ItemCatalogue& into);
 
