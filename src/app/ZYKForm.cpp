@@ -121,6 +121,7 @@ void TZYKForm::BuildTabs() {
         auto* content = new QWidget;
         content->setObjectName(QString::fromLatin1(tab.name) + QStringLiteral("Content"));
         auto* layout = new QVBoxLayout(content);
+        BuildCatalogue(tab.name, layout);
         BuildCommandTab(tab.name, content, layout, handlers);
         AddTab(tab.name, tab.caption, Scrollable(content));
     }

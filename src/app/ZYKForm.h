@@ -13,6 +13,7 @@
 #include "console/FixedCommands.h"
 #include "console/SendKeys.h"
 
+class QBoxLayout;
 class QTabWidget;
 
 namespace qmk {
@@ -65,6 +66,8 @@ private:
     void ShowStatus(const QString& message);
     QWidget* AddTab(const char* name, const char* caption, QWidget* page = nullptr);
     void BuildTabs();
+    // The catalogue part of the Item Creation, Traveling or NPCs tab (ZYKFormCatalogues.cpp).
+    void BuildCatalogue(std::string_view tab, QBoxLayout* into);
 
     AppServices services_;
     std::map<std::string, StartupLoader> tabLoaders_;

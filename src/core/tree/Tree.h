@@ -28,6 +28,8 @@ public:
     // Unlinks a node with everything below it. Their ids stay unused; records stay with their owner.
     void remove(NodeId node);
     void clear();
+    // Room for this many nodes, so a reader that knows its line count fills the tree without moving it.
+    void reserve(std::size_t nodes) { nodes_.reserve(nodes + 1); }
 
     const std::string& text(NodeId node) const { return nodes_[node].text; }
     void setText(NodeId node, std::string text) { nodes_[node].text = std::move(text); }

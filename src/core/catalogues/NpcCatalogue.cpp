@@ -1,0 +1,38 @@
+#include "catalogues/NpcCatalogue.h"
+
+#include "catalogues/CatalogueLine.h"
+
+namespace qmk {
+
+void ParseNpcCatalogue(LineReader& reader, Progress& progress, NpcCatalogue& into) {
+    NodeId category = kNoNode;
+    std::string_view line;
+    while (reader.next(line)) {
+        if (line.empty()) continue;
+        switch (line[0]) {
+            case 'C':
+                category = into.tree.add(Tree::kRoot, std::string(LineBody(line)));
+                break;
+            case 'N': {
+                into.records.push_back({std::string(LineBody(line))});
+                const std::string& name = into.records.back().Name;
+                into.tree.add(category == kNoNode ? Tree::kRoot : category, name,
+                              static_cast<std::int32_t>(into.records.size() - 1));
+                progress.setCaption(name);
+                progress.step();
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+CatalogueReadResult ReadNpcCatalogueFile(const std::string& path, Progress& progress, NpcCatalogue& into) {
+    CatalogueReadResult result;
+    std::optional<OpenedCatalogue> opened = OpenCatalogue(path, kNpcsCaption, progress, result);
+    if (opened) ParseNpcCatalogue(opened->reader, progress, into);
+    return result;
+}
+
+}  // namespace qmk

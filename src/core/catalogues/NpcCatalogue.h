@@ -1,0 +1,33 @@
+#pragma once
+// The NPC catalogue (npcs.txt): categories and NPC names in a two-level tree.
+//
+//   /  comment     C? category (the letter C alone decides; root, no record)     N? NPC
+//
+// While it reads, the loading window's caption shows the NPC added last.
+#include <string>
+#include <vector>
+
+#include "catalogues/CatalogueRead.h"
+#include "tree/Tree.h"
+
+namespace qmk {
+
+struct NpcNodeData {
+    std::string Name;  // typed after the command word
+};
+
+struct NpcCatalogue {
+    Tree tree;
+    std::vector<NpcNodeData> records;
+
+    const NpcNodeData* recordOf(NodeId node) const {
+        return tree.hasRecord(node) ? &records[static_cast<std::size_t>(tree.record(node))] : nullptr;
+    }
+};
+
+inline constexpr const char* kNpcsCaption = "Loading NPCS.TXT";
+
+void ParseNpcCatalogue(LineReader& reader, Progress& progress, NpcCatalogue& into);
+CatalogueReadResult ReadNpcCatalogueFile(const std::string& path, Progress& progress, NpcCatalogue& into);
+
+}  // namespace qmk
