@@ -26,5 +26,7 @@ int RunSettingsCommand(const Arguments& args, std::ostream& out, std::ostream& e
 int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunDumpCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunCountCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunArtCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunRadarCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qmk::cli

@@ -22,6 +22,12 @@ constexpr Subcommand kSubcommands[] = {
     {"count", "KIND FILE",
      "read FILE as the tool does and print only {\"nodes\": N, \"records\": R} (quillmark-cli count, for the kinds)",
      RunCountCommand},
+    {"art", "UODIR ITEMID OUT.png", "write the item picture the tool draws for ITEMID (135 x 202) as a PNG file",
+     RunArtCommand},
+    {"radar", "UODIR X Y OUT.png [--facet N]",
+     "write the radar map the tool draws around X, Y (320 x 200) as a PNG file; N: 0 Felucca (default),\n"
+     "      1 Trammel, 2 Ilshenar, 3 Malas, 4 Tokuno, 5 Ter Mur",
+     RunRadarCommand},
 };
 
 void PrintUsage(std::ostream& to) {
