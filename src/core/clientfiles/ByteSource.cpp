@@ -24,7 +24,8 @@ std::unique_ptr<FileBytes> FileBytes::open(const std::string& path, std::string*
     auto handle = std::make_unique<Handle>();
     handle->file.setFileName(QFile::decodeName(path.c_str()));
     // QFile shares the file for reading and writing on Windows too, so a running client is not disturbed.
-    if (!handle->file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: reads are scattered small records, and a buffer would refill 16 KB for each.
+    if (!handle->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (error) *error = "Cannot open file " + path;
         return nullptr;
     }
