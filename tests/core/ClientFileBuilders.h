@@ -2,6 +2,7 @@
 // Small client files written by the tests: art records and their index, maps, colour tables, statics.
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -122,6 +123,65 @@ inline Bytes MapBytes(int columns, int rows, const std::function<TestCell(int, i
         }
     }
     return map;
+}
+
+// A .uop container. Entries go into tables of `perTable` slotBase, in the order given; a slot can be a hole.
+struct UopFile {
+    struct Entry {
+        std::uint64_t hash = 0;
+        Bytes payload;
+        std::uint16_t compression = 0;
+        bool hole = false;
+    };
+    std::vector<Entry> entries;
+    std::size_t perTable = 100;
+    std::uint32_t magic = 0x0050594D;
+
+    Bytes build() const {
+        Bytes out;
+        PutU32(out, magic);
+        PutU32(out, 5);
+        PutU32(out, 0xFD23EC43);
+        PutU64(out, 40);  // the first table right after the header
+        PutU32(out, static_cast<std::uint32_t>(perTable));
+        PutU32(out, static_cast<std::uint32_t>(entries.size()));
+        while (out.size() < 40) out.push_back(0);
+        // Tables first, each followed by its payloads; the offsets are patched once known.
+        for (std::size_t first = 0; first < entries.size(); first += perTable) {
+            const std::size_t count = std::min(perTable, entries.size() - first);
+            const std::size_t table = out.size();
+            PutU32(out, static_cast<std::uint32_t>(count));
+            PutU64(out, 0);
+            const std::size_t slotBase = out.size();
+            out.resize(out.size() + count * 34, 0);
+            for (std::size_t i = 0; i < count; ++i) {
+                const Entry& e = entries[first + i];
+                if (e.hole) continue;
+                const std::size_t at = out.size();
+                out.insert(out.end(), e.payload.begin(), e.payload.end());
+                Bytes slot;
+                PutU64(slot, at);
+                PutU32(slot, 0);
+                PutU32(slot, static_cast<std::uint32_t>(e.payload.size()));
+                PutU32(slot, static_cast<std::uint32_t>(e.payload.size()));
+                PutU64(slot, e.hash);
+                PutU32(slot, 0);
+                PutU16(slot, e.compression);
+                std::copy(slot.begin(), slot.end(), out.begin() + static_cast<std::ptrdiff_t>(slotBase + i * 34));
+            }
+            if (first + perTable < entries.size()) {
+                const std::uint64_t next = out.size();
+                for (int b = 0; b < 8; ++b) out[table + 4 + b] = static_cast<std::uint8_t>(next >> (8 * b));
+            }
+        }
+        return out;
+    }
+};
+
+inline std::string UopName(const char* pattern, unsigned index) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, index);
+    return name;
 }
 
 }  // namespace qmk::testing
