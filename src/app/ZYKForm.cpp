@@ -16,6 +16,7 @@
 #include "AboutTab.h"
 #include "CommandTabs.h"
 #include "Latin1.h"
+#include "RadarControls.h"
 #include "SetupTab.h"
 #include "settings/SettingsFile.h"
 
@@ -58,6 +59,7 @@ TZYKForm::TZYKForm(AppServices services, QWidget* parent)
     setFont(font);
     sender_.setReporter([this](const CommandOutcome& outcome) { ShowOutcome(outcome); });
     BuildTabs();
+    BuildRadarControls(*this);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
     resize(700, 301 + statusBar()->sizeHint().height());
@@ -147,6 +149,7 @@ void TZYKForm::LoadTheQmkINI() {
     Settings settings = setup_->settingsFromControls();
     const SettingsFileResult result = LoadSettingsFile(services_.files.settingsFile, settings);
     setup_->applyToControls(settings);
+    SetFacetChoice(*this, settings.facet);
     if (!result.ok) statusBar()->showMessage(ToQString(result.error));
 }
 
@@ -177,7 +180,9 @@ void TZYKForm::StayOnTopClick() {
 }
 
 void TZYKForm::SaveConfigClick() {
-    const SettingsFileResult result = SaveSettingsFile(services_.files.settingsFile, setup_->settingsFromControls());
+    Settings settings = setup_->settingsFromControls();
+    settings.facet = FacetChoice(*this);
+    const SettingsFileResult result = SaveSettingsFile(services_.files.settingsFile, settings);
     if (!result.ok)
         services_.dialogs->warning("Save Config", "The settings could not be saved.\n\n" + result.error);
     else

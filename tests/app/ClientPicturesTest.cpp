@@ -3,7 +3,12 @@
 // the missing one, in a build without the catalogue tabs.
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStatusBar>
 
 #include "../core/ClientFileBuilders.h"
 #include "FormFixture.h"
@@ -46,13 +51,13 @@ TEST_F(ClientPictures, RenderIdDrawsThePictureCentredOverTheButtonFace) {
 }
 
 TEST_F(ClientPictures, DisplayMapDrawsAroundTheCurrentLocationOrSaysWhichFileIsMissing) {
-    const QDir dir(client.path());
-    WriteFile(In(dir, "map0.mul"), MapBytes(40, 512, [](int x, int) { return TestCell{x < 160 ? std::uint16_t{1} : std::uint16_t{2}, 0}; }));
+    const QDir clientDir(client.path());
+    WriteFile(In(clientDir, "map0.mul"), MapBytes(40, 512, [](int x, int) { return TestCell{x < 160 ? std::uint16_t{1} : std::uint16_t{2}, 0}; }));
     Bytes colours;
     PutU16(colours, 0);
     PutU16(colours, 0x001F);  // blue
     PutU16(colours, 0x03E0);  // green
-    WriteFile(In(dir, "radarcol.mul"), colours);
+    WriteFile(In(clientDir, "radarcol.mul"), colours);
     create();
     form->setupTab()->UODirectory->setText(client.path());
     QLabel* radarMap = label("RadarMap");
@@ -72,12 +77,75 @@ TEST_F(ClientPictures, DisplayMapDrawsAroundTheCurrentLocationOrSaysWhichFileIsM
     EXPECT_EQ(At(radarMap, 0, 0), qRgb(0, 0, 255));
     EXPECT_TRUE(dialogs.shown.empty());
 
-    QFile::remove(In(dir, "radarcol.mul"));
+    QFile::remove(In(clientDir, "radarcol.mul"));
     form->CurrentLocation = {"200", "150", "0"};
     form->DisplayMap(1);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Cannot open file " + client.path().toStdString() + "/radarcol.mul");
     EXPECT_EQ(At(radarMap, 0, 0), qRgb(0, 0, 255));
+}
+
+TEST_F(ClientPictures, PointingAtTheMapShowsTheTileAndADoubleClickGoesThere) {
+    const QDir clientDir(client.path());
+    // Land at z 3 everywhere; on tile (50, 68) a static at z 7 stands on it, one at z 1 lies under it.
+    WriteFile(In(clientDir, "map0.mul"), MapBytes(48, 512, [](int, int) { return TestCell{1, 3}; }));
+    Bytes colours;
+    for (int t = 0; t < 0x4000 + 16; ++t) PutU16(colours, 0x001F);
+    WriteFile(In(clientDir, "radarcol.mul"), colours);
+    const int block = (50 / 8) * 512 + 68 / 8;
+    Bytes index(static_cast<std::size_t>(48 * 512 * 12), 0);
+    index[static_cast<std::size_t>(block) * 12 + 4] = 14;
+    WriteFile(In(clientDir, "staidx0.mul"), index);
+    Bytes statics;
+    for (int z : {7, 1}) {
+        PutU16(statics, 3);
+        statics.push_back(50 % 8);
+        statics.push_back(68 % 8);
+        statics.push_back(static_cast<std::uint8_t>(z));
+        PutU16(statics, 0);
+    }
+    WriteFile(In(clientDir, "statics0.mul"), statics);
+    create();
+    form->setupTab()->UODirectory->setText(client.path());
+    QLabel* radarMap = label("RadarMap");
+    ASSERT_NE(radarMap, nullptr);
+    form->CurrentLocation = {"200", "150", "0"};  // the window starts at tile (40, 48)
+    form->DisplayMap(1);
+    ASSERT_FALSE(radarMap->pixmap().isNull());
+
+    const QRect shown = QStyle::alignedRect(radarMap->layoutDirection(),
+                                            QStyle::visualAlignment(radarMap->layoutDirection(), radarMap->alignment()),
+                                            QSize(320, 200), radarMap->contentsRect());
+    const QPoint onTile = shown.topLeft() + QPoint(50 - 40, 68 - 48);
+    // Moves sent as events: the offscreen platform has no cursor to move.
+    auto moveTo = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, radarMap->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(radarMap, &move);
+    };
+    moveTo(onTile);
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("50, 68, 7"));
+    moveTo(onTile + QPoint(1, 0));
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("51, 68, 3"));
+
+    QTest::mouseDClick(radarMap, Qt::LeftButton, Qt::NoModifier, onTile);
+    EXPECT_EQ(windows.typedInto(kClient), ".goxyz 50 68 7\r");
+}
+
+TEST_F(ClientPictures, FacetChoiceIsReadFromAndSavedToTheSettingsFile) {
+    writeSettings("UODIR=\r\nFacet=3\r\n");
+    create();
+    auto* facet = find<QComboBox>("Facet");
+    ASSERT_NE(facet, nullptr);
+    EXPECT_EQ(facet->currentText(), QStringLiteral("Malas"));
+    facet->setCurrentIndex(5);
+    click("SaveConfig");
+    EXPECT_NE(readSettings().find("\r\nFacet=5\r\n"), std::string::npos) << readSettings();
+
+    // A file without the key reads as Felucca.
+    form.reset();
+    writeSettings("UODIR=\r\n");
+    create();
+    EXPECT_EQ(find<QComboBox>("Facet")->currentIndex(), 0);
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ void ApplySettingsLine(Settings& settings, std::string_view line) {
         // Blanks around a value are ignored throughout the file, so trim before the conversion, which
         // on its own would turn a trailing blank into 0.
         settings.keyDelayMs = std::clamp(StrToIntOrZero(TrimBoth(value)), 0, kMaxKeyDelayMs);
+    } else if (key == "FACET") {
+        // A facet this version does not know (a file from a newer one, a typing slip) is Felucca.
+        const int facet = StrToIntOrZero(TrimBoth(value));
+        settings.facet = facet >= 0 && facet <= kLastFacet ? facet : 0;
     }
 }
 
@@ -143,6 +147,7 @@ std::vector<std::string> SavedSettingsLines(const Settings& s) {
         string("LoadPCS=") + YesNo(s.loadPcs),
         string("LoadPackages=") + YesNo(s.loadPackages),
         "KeyDelayMs=" + IntToStrSafe(s.keyDelayMs),
+        "Facet=" + IntToStrSafe(s.facet),
     };
 }
 
