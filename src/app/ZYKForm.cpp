@@ -16,7 +16,7 @@
 #include "AboutTab.h"
 #include "CommandTabs.h"
 #include "Latin1.h"
-#include "RadarControls.h"
+#include "ClientFileControls.h"
 #include "SetupTab.h"
 #include "settings/SettingsFile.h"
 
@@ -59,7 +59,7 @@ TZYKForm::TZYKForm(AppServices services, QWidget* parent)
     setFont(font);
     sender_.setReporter([this](const CommandOutcome& outcome) { ShowOutcome(outcome); });
     BuildTabs();
-    BuildRadarControls(*this);
+    BuildClientFileControls(*this);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
     resize(700, 301 + statusBar()->sizeHint().height());

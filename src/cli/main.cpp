@@ -28,6 +28,8 @@ constexpr Subcommand kSubcommands[] = {
      "write the radar map the tool draws around X, Y (320 x 200) as a PNG file; N: 0 Felucca (default),\n"
      "      1 Trammel, 2 Ilshenar, 3 Malas, 4 Tokuno, 5 Ter Mur",
      RunRadarCommand},
+    {"items-from-client", "UODIR OUT",
+     "write an items catalogue in the tool's format to OUT from the client's tiledata.mul in UODIR", RunItemsFromClientCommand},
 };
 
 void PrintUsage(std::ostream& to) {

@@ -1,4 +1,4 @@
-#include "RadarControls.h"
+#include "ClientFileControls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -94,7 +95,29 @@ QComboBox* MakeFacetChoice() {
 
 }  // namespace
 
-void BuildRadarControls(TZYKForm& form) {
+// "Build from client" beside the item picture (on the Item Creation tab when the picture is not built).
+void BuildItemsFromClientButton(TZYKForm& form) {
+    auto* button = new QPushButton(QStringLiteral("Build from client"));
+    button->setObjectName(QStringLiteral("BuildFromClient"));
+    button->setToolTip(QStringLiteral("Write items.txt from the client's tiledata.mul"));
+    QObject::connect(button, &QPushButton::clicked, &form, [&form] { form.BuildFromClientClick(); });
+    auto* viewPort = form.findChild<QLabel*>(QStringLiteral("ViewPort"));
+    QLayout* beside = viewPort && viewPort->parentWidget() ? viewPort->parentWidget()->layout() : nullptr;
+    auto* box = qobject_cast<QBoxLayout*>(beside);
+    if (box && box->indexOf(viewPort) >= 0) {
+        box->insertWidget(box->indexOf(viewPort) + 1, button, 0, Qt::AlignLeft);
+    } else if (beside) {
+        beside->addWidget(button);
+    } else if (auto* items = form.findChild<QWidget*>(QStringLiteral("ItemsContent")); items && items->layout()) {
+        items->layout()->addWidget(button);
+    } else {
+        button->setParent(&form);
+        button->hide();
+    }
+}
+
+void BuildClientFileControls(TZYKForm& form) {
+    BuildItemsFromClientButton(form);
     QComboBox* choice = MakeFacetChoice();
     auto* radarMap = form.findChild<QLabel*>(QStringLiteral("RadarMap"));
     QLayout* beside = radarMap && radarMap->parentWidget() ? radarMap->parentWidget()->layout() : nullptr;
