@@ -150,3 +150,47 @@ TEST_F(ClientPictures, FacetChoiceIsReadFromAndSavedToTheSettingsFile) {
 
 }  // namespace
 }  // namespace qmk::testing
+
+namespace qmk::testing {
+namespace {
+
+class BuildFromClient : public FormFixture {};
+
+TEST_F(BuildFromClient, AsksBeforeReplacingItemsTxtAndKeepsTheOldOne) {
+    QTemporaryDir client;
+    WriteFile(In(QDir(client.path()), "tiledata.mul"),
+              TileData(kOlder, {{0x0EED, 0x800, 0, "gold coin"}, {0x0F51, 0x2, 1, "dagger"}}));
+    WriteFile(In(QDir(dir.path()), "items.txt"), Bytes{'o', 'l', 'd'});
+    create();
+    form->setupTab()->UODirectory->setText(client.path());
+    auto itemsTxt = [&](const char* name) {
+        QFile file(In(QDir(dir.path()), name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<none>");
+    };
+
+    dialogs.answers = {Answer::No};
+    click("BuildFromClient");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "question");
+    EXPECT_EQ(itemsTxt("items.txt"), "old");
+
+    dialogs.answers = {Answer::Yes};
+    click("BuildFromClient");
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].kind, "information");
+    EXPECT_NE(dialogs.shown[2].text.find("2 items written to items.txt"), std::string::npos) << dialogs.shown[2].text;
+    EXPECT_EQ(itemsTxt("items.txt.bak"), "old");
+    const std::string built = itemsTxt("items.txt");
+    EXPECT_NE(built.find("I=gold coin"), std::string::npos);
+    EXPECT_NE(built.find("0EED\r\n"), std::string::npos);
+
+    // No client directory: said, nothing written.
+    form->setupTab()->UODirectory->setText(QString());
+    click("BuildFromClient");
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[3].kind, "warning");
+    EXPECT_EQ(itemsTxt("items.txt"), built);
+}
+
+}  // namespace
+}  // namespace qmk::testing

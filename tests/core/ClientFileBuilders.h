@@ -184,4 +184,32 @@ inline std::string UopName(const char* pattern, unsigned index) {
     return name;
 }
 
+// tiledata.mul of either layout with the given items (everything else zero).
+struct TileLayout {
+    std::size_t land, entry, flagBytes, groups;
+};
+inline constexpr TileLayout kOlder{26, 37, 4, 512};      // 0x4000 items
+inline constexpr TileLayout kCurrent{30, 41, 8, 2048};   // 0x10000 items, 3,188,736 bytes
+
+struct TestItem {
+    std::uint32_t id;
+    std::uint32_t flags;
+    std::uint8_t layer;
+    std::string name;  // up to 20 bytes
+};
+
+inline std::vector<std::uint8_t> TileData(const TileLayout& layout, const std::vector<TestItem>& items) {
+    const std::size_t landBytes = 512 * (4 + 32 * layout.land);
+    const std::size_t groupBytes = 4 + 32 * layout.entry;
+    std::vector<std::uint8_t> bytes(landBytes + layout.groups * groupBytes, 0);
+    for (const TestItem& item : items) {
+        const std::size_t at = landBytes + (item.id / 32) * groupBytes + 4 + (item.id % 32) * layout.entry;
+        for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<std::uint8_t>(item.flags >> (8 * b));
+        if (layout.flagBytes == 8) bytes[at + 4] = 0xFF;  // high flag bits the reader must not mistake for the layer
+        bytes[at + layout.flagBytes + 1] = item.layer;
+        std::copy(item.name.begin(), item.name.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + layout.entry - 20));
+    }
+    return bytes;
+}
+
 }  // namespace qmk::testing

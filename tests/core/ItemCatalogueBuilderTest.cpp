@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "ClientFileBuilders.h"
 #include "clientfiles/ItemCatalogueBuilder.h"
 #include "files/ReplaceWithBackup.h"
 #include "text/LineReader.h"
@@ -15,32 +16,10 @@
 namespace qmk {
 namespace {
 
-struct Layout {
-    std::size_t land, entry, flagBytes, groups;
-};
-constexpr Layout kOlder{26, 37, 4, 512};      // 0x4000 items
-constexpr Layout kCurrent{30, 41, 8, 2048};   // 0x10000 items, 3,188,736 bytes
-
-struct TestItem {
-    std::uint32_t id;
-    std::uint32_t flags;
-    std::uint8_t layer;
-    std::string name;  // up to 20 bytes
-};
-
-std::vector<std::uint8_t> TileData(const Layout& layout, const std::vector<TestItem>& items) {
-    const std::size_t landBytes = 512 * (4 + 32 * layout.land);
-    const std::size_t groupBytes = 4 + 32 * layout.entry;
-    std::vector<std::uint8_t> bytes(landBytes + layout.groups * groupBytes, 0);
-    for (const TestItem& item : items) {
-        const std::size_t at = landBytes + (item.id / 32) * groupBytes + 4 + (item.id % 32) * layout.entry;
-        for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<std::uint8_t>(item.flags >> (8 * b));
-        if (layout.flagBytes == 8) bytes[at + 4] = 0xFF;  // high flag bits the reader must not mistake for the layer
-        bytes[at + layout.flagBytes + 1] = item.layer;
-        std::copy(item.name.begin(), item.name.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + layout.entry - 20));
-    }
-    return bytes;
-}
+using testing::TestItem;
+using testing::TileData;
+using testing::kOlder;
+using testing::kCurrent;
 
 // The catalogue read back as the item reader's grammar has it: kind by the first two characters, the
 // body trimmed after blanking them, items cut at columns 1-50 (name) and 51-54 (number).
@@ -90,7 +69,7 @@ TEST(ItemCatalogueFromTileData, EveryNamedItemIsReadBackInItsPlaceFromEitherLayo
     };
     for (std::uint32_t i = 0; i < 250; ++i) items.push_back({0x0100 + i, 0x10, 0, "stone wall"});
 
-    for (const Layout& layout : {kOlder, kCurrent}) {
+    for (const testing::TileLayout& layout : {kOlder, kCurrent}) {
         const auto bytes = TileData(layout, items);
         const BuiltItemCatalogue built = BuildItemCatalogue(ReadTileDataItems(bytes));
         ASSERT_TRUE(built.error.empty()) << built.error;
