@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "clientfiles/ItemPicture.h"
 #include "clientfiles/RadarMap.h"
+#include "clientfiles/UopContainer.h"
+#include "clientfiles/UopHash.h"
 
 namespace {
 
@@ -35,17 +38,66 @@ void WriteAt(const QString& path, std::uint64_t size, std::uint64_t offset, cons
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
+constexpr std::uint64_t kUopDataStart = 4096;
+constexpr std::uint64_t kChunkBytes = 4096 * 196;
+
+// map0LegacyMUL.uop holding `mapSize` bytes of map in chunks laid end to end from kUopDataStart, so a
+// byte at offset o of map0.mul sits at kUopDataStart + o. Two tables, as the client's has.
+void WriteUopFrame(const QString& path, std::uint64_t mapSize) {
+    const std::uint64_t chunks = (mapSize + kChunkBytes - 1) / kChunkBytes;
+    Bytes head;
+    Put32(head, 0x0050594D);
+    Put32(head, 5);
+    Put32(head, 0xFD23EC43);
+    Put32(head, 40);
+    Put32(head, 0);
+    Put32(head, 100);
+    Put32(head, static_cast<std::uint32_t>(chunks));
+    while (head.size() < 40) head.push_back(0);
+    for (std::uint64_t first = 0; first < chunks; first += 100) {
+        const std::uint64_t count = std::min<std::uint64_t>(100, chunks - first);
+        const std::uint64_t next = first + 100 < chunks ? head.size() + 12 + count * 34 : 0;
+        Put32(head, static_cast<std::uint32_t>(count));
+        Put32(head, static_cast<std::uint32_t>(next));
+        Put32(head, 0);
+        for (std::uint64_t k = first; k < first + count; ++k) {
+            const std::uint64_t size = std::min(kChunkBytes, mapSize - k * kChunkBytes);
+            const std::uint64_t offset = kUopDataStart + k * kChunkBytes;
+            Put32(head, static_cast<std::uint32_t>(offset));
+            Put32(head, static_cast<std::uint32_t>(offset >> 32));
+            Put32(head, 0);
+            Put32(head, static_cast<std::uint32_t>(size));
+            Put32(head, static_cast<std::uint32_t>(size));
+            char name[64];
+            std::snprintf(name, sizeof name, "build/map0legacymul/%08u.dat", static_cast<unsigned>(k));
+            const std::uint64_t hash = qmk::UopNameHash(name);
+            Put32(head, static_cast<std::uint32_t>(hash));
+            Put32(head, static_cast<std::uint32_t>(hash >> 32));
+            Put32(head, 0);
+            Put16(head, 0);
+        }
+    }
+    WriteAt(path, kUopDataStart + mapSize, 0, head);
+}
+
+struct ClientDirs {
+    QTemporaryDir mul;  // map0.mul
+    QTemporaryDir uop;  // map0LegacyMUL.uop
+};
+
 // A current client's Felucca (7168 x 4096) whose area around (1500, 1600) is a dense town: varied land
-// and about 40 statics per block (walls, floors, roofs at several heights).
-const QTemporaryDir& Client() {
-    static QTemporaryDir dir;
+// and about 40 statics per block (walls, floors, roofs at several heights), in both file forms.
+const ClientDirs& Clients() {
+    static ClientDirs dirs;
     static bool built = false;
-    if (built) return dir;
+    if (built) return dirs;
     built = true;
-    const QDir d(dir.path());
+    const QDir d(dirs.mul.path());
+    const QDir u(dirs.uop.path());
     std::mt19937 random(11);
     constexpr int kBlockRows = 512;
     const std::uint64_t mapSize = 896ull * kBlockRows * 196;
+    WriteUopFrame(u.filePath(QStringLiteral("map0LegacyMUL.uop")), mapSize);
     Bytes index, statics;
     index.resize(896ull * kBlockRows * 12, 0);
     for (int bx = 1500 / 8 - 25; bx <= 1500 / 8 + 25; ++bx) {
@@ -69,14 +121,17 @@ const QTemporaryDir& Client() {
             index[at + 4] = static_cast<std::uint8_t>(40 * 7);
             index[at + 5] = static_cast<std::uint8_t>((40 * 7) >> 8);
         }
-        WriteAt(d.filePath(QStringLiteral("map0.mul")), mapSize,
-                (static_cast<std::uint64_t>(bx) * kBlockRows + (1600 / 8 - 16)) * 196, column);
+        const std::uint64_t at = (static_cast<std::uint64_t>(bx) * kBlockRows + (1600 / 8 - 16)) * 196;
+        WriteAt(d.filePath(QStringLiteral("map0.mul")), mapSize, at, column);
+        WriteAt(u.filePath(QStringLiteral("map0LegacyMUL.uop")), kUopDataStart + mapSize, kUopDataStart + at, column);
     }
-    WriteAt(d.filePath(QStringLiteral("staidx0.mul")), index.size(), 0, index);
-    WriteAt(d.filePath(QStringLiteral("statics0.mul")), statics.size(), 0, statics);
     Bytes colours;
     for (std::uint32_t t = 0; t < 0x14000; ++t) Put16(colours, t * 37 % 0x8000);
-    WriteAt(d.filePath(QStringLiteral("radarcol.mul")), colours.size(), 0, colours);
+    for (const QDir* dir : {&d, &u}) {
+        WriteAt(dir->filePath(QStringLiteral("staidx0.mul")), index.size(), 0, index);
+        WriteAt(dir->filePath(QStringLiteral("statics0.mul")), statics.size(), 0, statics);
+        WriteAt(dir->filePath(QStringLiteral("radarcol.mul")), colours.size(), 0, colours);
+    }
 
     // One 44 x 88 item picture with a few runs per row, the shape of a typical wall or tree.
     Bytes record;
@@ -101,11 +156,12 @@ const QTemporaryDir& Client() {
     Put32(artIndex, 0);
     WriteAt(d.filePath(QStringLiteral("artidx.mul")), artIndex.size(), 0, artIndex);
     WriteAt(d.filePath(QStringLiteral("art.mul")), record.size(), 0, record);
-    return dir;
+    return dirs;
 }
 
-void BM_RadarMapWithStaticsFromMul(benchmark::State& state) {
-    const std::string directory = Client().path().toStdString();
+template <bool fromUop>
+void BM_RadarMapWithStatics(benchmark::State& state) {
+    const std::string directory = (fromUop ? Clients().uop : Clients().mul).path().toStdString();
     qmk::Canvas canvas(qmk::kRadarWidth, qmk::kRadarHeight, 0);
     for (auto _ : state) {
         const qmk::RadarResult result = qmk::RenderRadarMap(directory, 0, "1500", "1600", canvas);
@@ -116,10 +172,26 @@ void BM_RadarMapWithStaticsFromMul(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.rgb.data());
     }
 }
-BENCHMARK(BM_RadarMapWithStaticsFromMul)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RadarMapWithStatics, false)->Name("BM_RadarMapWithStatics/mul")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RadarMapWithStatics, true)->Name("BM_RadarMapWithStatics/uop")->Unit(benchmark::kMillisecond);
+
+// Opening the 90 MB map container: the header and its two tables, no payload.
+void BM_OpenMapContainerTablesOnly(benchmark::State& state) {
+    const std::string path = Clients().uop.filePath(QStringLiteral("map0LegacyMUL.uop")).toStdString();
+    for (auto _ : state) {
+        auto bytes = qmk::FileBytes::open(path, nullptr);
+        auto container = bytes ? qmk::UopContainer::open(std::move(bytes), nullptr) : nullptr;
+        if (!container || container->entryCount() != 112) {
+            state.SkipWithError("the container did not open with its 112 chunks");
+            return;
+        }
+        benchmark::DoNotOptimize(container.get());
+    }
+}
+BENCHMARK(BM_OpenMapContainerTablesOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_ItemPictureFromMul(benchmark::State& state) {
-    const std::string directory = Client().path().toStdString();
+    const std::string directory = Clients().mul.path().toStdString();
     qmk::Canvas canvas;
     for (auto _ : state) {
         const qmk::PictureResult result = qmk::RenderItemPicture(directory, 3821, 0xF0F0F0, canvas);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "ClientFileBuilders.h"
+#include "clientfiles/ClientDirectory.h"
 #include "clientfiles/RadarMap.h"
 #include "clientfiles/ScaleColor.h"
 
@@ -131,6 +132,15 @@ TEST_F(RadarMapTest, StaticAtOrAboveTheLandShowsAndOneBelowDoesNot) {
     EXPECT_EQ(canvas.at(1, 0), StaticColour(0x0300));
     EXPECT_EQ(canvas.at(2, 0), LandColour(42, 48));
     EXPECT_EQ(canvas.at(3, 0), LandColour(43, 48));
+
+    // The altitude a goto there lands on: the highest static standing on the land, else the land.
+    std::string error;
+    RadarSources sources = OpenRadarSources(dir.path().toStdString(), 0, &error);
+    ASSERT_TRUE(sources.map) << error;
+    EXPECT_EQ(SurfaceZ(*sources.map, sources.statics.get(), 40, 48), 20);
+    EXPECT_EQ(SurfaceZ(*sources.map, sources.statics.get(), 41, 48), 10);
+    EXPECT_EQ(SurfaceZ(*sources.map, sources.statics.get(), 42, 48), 10);
+    EXPECT_EQ(SurfaceZ(*sources.map, sources.statics.get(), 384, 48), std::nullopt);
 
     // An index entry pointing past staticsN.mul costs that block's statics only.
     index[static_cast<std::size_t>(block) * 12 + 3] = 0x7F;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "clientfiles/ByteSource.h"
 #include "clientfiles/Facets.h"
@@ -27,6 +28,9 @@ public:
     virtual MapGeometry geometry() const = 0;
     // Block (bx, by); false when it lies outside the map or its bytes cannot be read.
     virtual bool block(int bx, int by, MapBlock& out) = 0;
+    // Blocks (bx, by) ... (bx, by + out.size() - 1) of one block column, all or nothing. Sources whose
+    // column lies together in a file read it at once: the radar reads 40 columns, not 1000 blocks.
+    virtual bool column(int bx, int by, std::span<MapBlock> out);
 };
 
 // mapN.mul: blocks column by column, bx * blockRows + by.
@@ -36,6 +40,7 @@ public:
         : bytes_(std::move(bytes)), geometry_(geometry) {}
     MapGeometry geometry() const override { return geometry_; }
     bool block(int bx, int by, MapBlock& out) override;
+    bool column(int bx, int by, std::span<MapBlock> out) override;
 
 private:
     std::unique_ptr<ByteSource> bytes_;

@@ -1,6 +1,7 @@
 #include "clientfiles/RadarMap.h"
 
 #include <algorithm>
+#include <array>
 
 #include "clientfiles/ClientDirectory.h"
 #include "clientfiles/ScaleColor.h"
@@ -34,7 +35,7 @@ RadarResult Failure(RadarResult result, std::string message) {
 
 }  // namespace
 
-RadarResult DrawRadar(Canvas& canvas, MapSource& map, const RadarColors& colours, StaticsSource* statics, int x, int y) {
+RadarResult DrawRadar(Canvas& canvas, MapSource& map, const RadarColors& colours, StaticsSource* source, int x, int y) {
     if (canvas.width != kRadarWidth || canvas.height != kRadarHeight) canvas = Canvas(kRadarWidth, kRadarHeight, 0);
     const MapGeometry geometry = map.geometry();
     // The window stays inside the map; on a map narrower than the window the lower bound wins and the
@@ -48,16 +49,21 @@ RadarResult DrawRadar(Canvas& canvas, MapSource& map, const RadarColors& colours
     result.originX = bx0 * 8;
     result.originY = by0 * 8;
     result.started = true;
-    MapBlock block{};
+    std::array<MapBlock, kBlockRows> column{};
     for (int i = 0; i < kBlockColumns; ++i) {
+        // A column that cannot be read at once is read block by block, so that the blocks before a
+        // failing one are still drawn.
+        const bool whole = map.column(bx0 + i, by0, column);
+        const auto statics = source ? source->column(bx0 + i, by0, kBlockRows) : std::vector<std::vector<StaticTile>>(kBlockRows);
         for (int j = 0; j < kBlockRows; ++j) {
-            if (!map.block(bx0 + i, by0 + j, block)) return Failure(result, kStreamReadError);
-            const std::vector<StaticTile> tiles = statics ? statics->block(bx0 + i, by0 + j) : std::vector<StaticTile>{};
+            MapBlock& block = column[static_cast<std::size_t>(j)];
+            if (!whole && !map.block(bx0 + i, by0 + j, block)) return Failure(result, kStreamReadError);
+            const auto highest = HighestStatics(statics[static_cast<std::size_t>(j)]);
             for (int cx = 0; cx < 8; ++cx) {
                 for (int cy = 0; cy < 8; ++cy) {
                     const LandCell land = CellOf(block, cx, cy);
                     std::optional<std::uint16_t> colour;
-                    if (const StaticTile* top = TopStaticAt(tiles, cx, cy, land.z))
+                    if (const StaticTile* top = highest[static_cast<std::size_t>(cy) * 8 + cx]; top && top->z >= land.z)
                         colour = colours.at(kStaticColorBase + top->id);
                     // A static beyond the table (an old radarcol with a new art set) shows its land.
                     if (!colour) colour = colours.at(land.tile & 0x3FFFu);

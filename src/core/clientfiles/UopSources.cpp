@@ -1,5 +1,6 @@
 #include "clientfiles/UopSources.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qmk {
@@ -49,6 +50,25 @@ bool UopMapSource::block(int bx, int by, MapBlock& out) {
     const std::uint64_t chunk = index / kBlocksPerMapChunk;
     if (chunk >= chunks_.size()) return false;
     return container_->readPayload(*chunks_[chunk], (index % kBlocksPerMapChunk) * kMapBlockBytes, out);
+}
+
+bool UopMapSource::column(int bx, int by, std::span<MapBlock> out) {
+    if (bx < 0 || by < 0 || bx >= geometry_.blockColumns() || by + static_cast<std::int64_t>(out.size()) > geometry_.blockRows())
+        return false;
+    // A column lies together inside a chunk, or in two when it crosses a chunk's end.
+    std::uint64_t index = static_cast<std::uint64_t>(bx) * geometry_.blockRows() + by;
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const std::uint64_t chunk = index / kBlocksPerMapChunk;
+        if (chunk >= chunks_.size()) return false;
+        const std::size_t inChunk = static_cast<std::size_t>(
+            std::min<std::uint64_t>(out.size() - done, kBlocksPerMapChunk - index % kBlocksPerMapChunk));
+        const std::span bytes(reinterpret_cast<std::uint8_t*>(out.data() + done), inChunk * kMapBlockBytes);
+        if (!container_->readPayload(*chunks_[chunk], (index % kBlocksPerMapChunk) * kMapBlockBytes, bytes)) return false;
+        done += inChunk;
+        index += inChunk;
+    }
+    return true;
 }
 
 }  // namespace qmk

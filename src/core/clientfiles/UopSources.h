@@ -29,6 +29,7 @@ public:
                                               std::string* error);
     MapGeometry geometry() const override { return geometry_; }
     bool block(int bx, int by, MapBlock& out) override;
+    bool column(int bx, int by, std::span<MapBlock> out) override;
 
 private:
     std::unique_ptr<UopContainer> container_;
