@@ -2,6 +2,7 @@
 // statics, and damaged or missing files.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "ClientFileBuilders.h"
@@ -196,6 +197,38 @@ TEST_F(RadarMapTest, MissingOrDamagedFilesGiveAMessageAndDrawNothing) {
         EXPECT_EQ(result.message, c.message) << c.what;
         EXPECT_FALSE(result.started) << c.what;
         EXPECT_EQ(canvas, Canvas(kRadarWidth, kRadarHeight, 0x123456)) << c.what;
+    }
+}
+
+TEST(RadarFacets, EachFacetReadsItsOwnFileAndClampsToItsOwnSize) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    testing::WriteFile(testing::In(d, "radarcol.mul"), Colours(0x4000));
+    const struct {
+        int facet;
+        const char* file;
+        std::uint64_t length;
+        int originX, originY;  // for a location past the facet's far corner
+    } cases[] = {
+        {2, "map2.mul", 288ull * 200 * 196, (2304 - 161 - 160) / 8 * 8, (1600 - 101 - 100) / 8 * 8},
+        {3, "map3.mul", 320ull * 256 * 196, (2560 - 161 - 160) / 8 * 8, (2048 - 101 - 100) / 8 * 8},
+        {4, "map4.mul", 181ull * 181 * 196, (1448 - 161 - 160) / 8 * 8, (1448 - 101 - 100) / 8 * 8},
+        {5, "map5.mul", 160ull * 512 * 196, (1280 - 161 - 160) / 8 * 8, (4096 - 101 - 100) / 8 * 8},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(kRadarWidth, kRadarHeight, 0);
+        EXPECT_EQ(RenderRadarMap(dir.path().toStdString(), c.facet, "100", "100", canvas).message,
+                  "Cannot open file " + dir.path().toStdString() + "/" + c.file)
+            << "facet " << c.facet << " before its file is there";
+        {
+            QFile map(testing::In(d, c.file));
+            ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(map.resize(static_cast<qint64>(c.length)));  // zeros: land tile 0 everywhere
+        }
+        const RadarResult result = RenderRadarMap(dir.path().toStdString(), c.facet, "9000", "9000", canvas);
+        ASSERT_EQ(result.outcome, RadarResult::Outcome::Drawn) << c.facet << ": " << result.message;
+        EXPECT_EQ(result.originX, c.originX) << c.facet;
+        EXPECT_EQ(result.originY, c.originY) << c.facet;
     }
 }
 
