@@ -26,6 +26,7 @@
 #include "FittingScrollArea.h"
 #include "Latin1.h"
 #include "NpcTemplateTab.h"
+#include "ClientFileControls.h"
 #include "SetupTab.h"
 #include "SettingsFileLabel.h"
 #include "WindowPlacement.h"
@@ -62,6 +63,7 @@ TZYKForm::TZYKForm(AppServices services, QWidget* parent)
     // No font of its own: the system's, at whatever size the user has, and the first size follows it.
     sender_.setReporter([this](const CommandOutcome& outcome) { ShowOutcome(outcome); });
     BuildTabs();
+    BuildClientFileControls(*this);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
     windowChooser_ = new ClientWindowChooser(
@@ -174,6 +176,7 @@ void TZYKForm::LoadTheQmkINI() {
     Settings settings = setup_->settingsFromControls();
     const SettingsFileResult result = LoadSettingsFile(services_.files.settingsFile, settings);
     setup_->applyToControls(settings);
+    SetFacetChoice(*this, settings.facet);
     if (!result.ok) ShowStatus(QString::fromStdString(result.error));
 }
 
@@ -204,7 +207,9 @@ void TZYKForm::StayOnTopClick() {
 }
 
 void TZYKForm::SaveConfigClick() {
-    const SettingsFileResult result = SaveSettingsFile(services_.files.settingsFile, setup_->settingsFromControls());
+    Settings settings = setup_->settingsFromControls();
+    settings.facet = FacetChoice(*this);
+    const SettingsFileResult result = SaveSettingsFile(services_.files.settingsFile, settings);
     if (!result.ok)
         services_.dialogs->warning("Save Config", "The settings could not be saved.\n\n" + result.error);
     else

@@ -33,6 +33,8 @@ public:
 
     void SaveConfigClick();
     void StayOnTopClick();
+    // "Build from client" (Item Creation): writes items.txt from the client's tiledata.mul.
+    void BuildFromClientClick();
 
     // Draws the picture of an item into ViewPort (Item Creation tab) and the radar map around
     // CurrentLocation into RadarMap (Traveling tab). The unused argument of DisplayMap is kept because

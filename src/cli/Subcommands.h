@@ -27,5 +27,8 @@ int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunDumpCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunCountCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunResaveAccountsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunArtCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunRadarCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunItemsFromClientCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qmk::cli

@@ -30,6 +30,14 @@ constexpr Subcommand kSubcommands[] = {
      RunCountCommand},
     {"resave-accounts", "POLDIR [--with-characters] [--save-characters]",
      "read POLDIR/data/accounts.txt (merging pcs.txt) and write it back as the Save button does", RunResaveAccountsCommand},
+    {"art", "UODIR ITEMID OUT.png", "write the item picture the tool draws for ITEMID (135 x 202) as a PNG file",
+     RunArtCommand},
+    {"radar", "UODIR X Y OUT.png [--facet N]",
+     "write the radar map the tool draws around X, Y (320 x 200) as a PNG file; N: 0 Felucca (default),\n"
+     "      1 Trammel, 2 Ilshenar, 3 Malas, 4 Tokuno, 5 Ter Mur",
+     RunRadarCommand},
+    {"items-from-client", "UODIR OUT",
+     "write an items catalogue in the tool's format to OUT from the client's tiledata.mul in UODIR", RunItemsFromClientCommand},
 };
 
 void PrintUsage(std::ostream& to) {

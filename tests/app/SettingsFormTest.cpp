@@ -86,7 +86,7 @@ TEST_F(SettingsFormTest, SaveConfigWritesWhatTheControlsHold) {
               "UODIR=/games/uo\r\nPOLDIR=/srv/pol\r\nStayOnTop=No\r\nShowItems=Yes\r\nDisplayMap=No\r\n"
               "SendEnter=Yes\r\nCheckCritical=No\r\nDisplayPasswords=No\r\nLoadITEMS=No\r\nLoadNPCS=No\r\n"
               "CommandCharacter=\r\nLoadLOCATION=No\r\nLoadNPCDESC=No\r\nLoadITEMDESC=Yes\r\n"
-              "LoadAccounts=No\r\nLoadPCS=No\r\nLoadPackages=No\r\nKeyDelayMs=7\r\nClientWindowTitle=UO Classic\r\n");
+              "LoadAccounts=No\r\nLoadPCS=No\r\nLoadPackages=No\r\nKeyDelayMs=7\r\nClientWindowTitle=UO Classic\r\nFacet=0\r\n");
     EXPECT_TRUE(dialogs.shown.empty());
 
     // Read back: the empty command character leaves the built-in "." in place.

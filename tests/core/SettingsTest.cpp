@@ -240,7 +240,23 @@ TEST(SettingsReader, KeyDelayIsClampedAndKeptWhenAbsent) {
     }
 }
 
-TEST(SettingsWriter, WritesTheEighteenSavedLinesInOrder) {
+TEST(SettingsReader, FacetIsANumberFrom0To5AndFeluccaOtherwise) {
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"Facet=2", 2}, {" facet = 5 ", 5}, {"FACET=0", 0}, {"Facet=6", 0}, {"Facet=-1", 0},
+        {"Facet=Malas", 0}, {"Facet=", 0}, {"StayOnTop=Yes", 4}, {"Facet=1\nFacet=3", 3},
+    };
+    Settings start;
+    start.facet = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Applied(c.text, start).facet, c.expected);
+    }
+}
+
+TEST(SettingsWriter, WritesTheSavedLinesInOrder) {
     Settings s;
     s.stayOnTop = true;
     s.showItems = false;
@@ -261,6 +277,7 @@ TEST(SettingsWriter, WritesTheEighteenSavedLinesInOrder) {
     s.commandCharacter = " ! ";
     s.keyDelayMs = 15;
     s.clientWindowTitle = " UO Classic ";
+    s.facet = 3;
     const std::vector<std::string> expected = {
         "UODIR=C:\\Program Files\\UO",
         "POLDIR=/srv/pol",
@@ -281,16 +298,18 @@ TEST(SettingsWriter, WritesTheEighteenSavedLinesInOrder) {
         "LoadPackages=Yes",
         "KeyDelayMs=15",
         "ClientWindowTitle=UO Classic",
+        "Facet=3",
     };
     EXPECT_EQ(SavedSettingsLines(s), expected);
 
     const std::vector<std::string> defaults = SavedSettingsLines(Settings{});
-    ASSERT_EQ(defaults.size(), 19u);
+    ASSERT_EQ(defaults.size(), 20u);
     EXPECT_EQ(defaults[0], "UODIR=");
     EXPECT_EQ(defaults[1], "POLDIR=");
     EXPECT_EQ(defaults[10], "CommandCharacter=.");
     EXPECT_EQ(defaults[17], "KeyDelayMs=0");
     EXPECT_EQ(defaults[18], "ClientWindowTitle=Ultima Online");
+    EXPECT_EQ(defaults[19], "Facet=0");
 }
 
 TEST(SettingsWriter, DefaultFileHidesPasswordsAndReadsBackAsTheBuiltInDefaults) {

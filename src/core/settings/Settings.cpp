@@ -90,6 +90,10 @@ void ApplySettingsLine(Settings& settings, std::string_view line) {
         settings.keyDelayMs = std::clamp(StrToIntOrZero(TrimBoth(value)), 0, kMaxKeyDelayMs);
     } else if (key == "CLIENTWINDOWTITLE") {
         TakeTextIfGiven(settings.clientWindowTitle, value);
+    } else if (key == "FACET") {
+        // A facet this version does not know (a file from a newer one, a typing slip) is Felucca.
+        const int facet = StrToIntOrZero(TrimBoth(value));
+        settings.facet = facet >= 0 && facet <= kLastFacet ? facet : 0;
     }
 }
 
@@ -148,6 +152,7 @@ std::vector<std::string> SavedSettingsLines(const Settings& s) {
         string("LoadPackages=") + YesNo(s.loadPackages),
         "KeyDelayMs=" + IntToStrSafe(s.keyDelayMs),
         "ClientWindowTitle=" + TrimBoth(s.clientWindowTitle),
+        "Facet=" + IntToStrSafe(s.facet),
     };
 }
 

@@ -32,6 +32,7 @@ struct Settings {
     int keyDelayMs = 0;  // pause between typed keys, for clients that drop keys typed at full speed
     // The text the title test looks for, for clients that title their window otherwise.
     std::string clientWindowTitle = "Ultima Online";
+    int facet = 0;       // the radar map's facet: 0 Felucca ... 5 Ter Mur
 
     bool operator==(const Settings&) const = default;
 
@@ -44,6 +45,7 @@ struct Settings {
 
 inline constexpr const char* kSettingsFileName = "TheQmk.INI";
 inline constexpr int kMaxKeyDelayMs = 1000;
+inline constexpr int kLastFacet = 5;
 
 // Applies one line of the settings file (already cut to 80 bytes) to the settings.
 void ApplySettingsLine(Settings& settings, std::string_view line);
