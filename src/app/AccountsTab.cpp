@@ -15,6 +15,7 @@
 #include "SetupTab.h"
 #include "TreeModel.h"
 #include "ZYKForm.h"
+#include "files/PathText.h"
 
 namespace qmk {
 
@@ -154,7 +155,7 @@ AccountsTab::AccountsTab(TZYKForm& form, SetupTab& setup, Dialogs& dialogs)
 AccountsTab::~AccountsTab() = default;
 
 std::string AccountsTab::serverFile(const char* relative) const {
-    return setup_.POLServerDirectory->text().toUtf8().toStdString() + relative;
+    return PathFromQString(setup_.POLServerDirectory->text()) + relative;
 }
 
 NodeId AccountsTab::selectedNode() const {

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "Latin1.h"
+#include "files/PathText.h"
 #include "SetupTab.h"
 #include "ZYKForm.h"
 #include "clientfiles/Facets.h"
@@ -73,7 +74,7 @@ private:
         if (!shown.contains(position)) return std::nullopt;
         const QPoint pixel = position - shown.topLeft();
         if (!probe_) {
-            probe_ = std::make_unique<MapProbe>(ToBytes(form_.setupTab()->UODirectory->text()),
+            probe_ = std::make_unique<MapProbe>(PathFromQString(form_.setupTab()->UODirectory->text()),
                                                 map_.property("facet").toInt());
         }
         return probe_->tileAt(originX.toInt() + pixel.x(), originY.toInt() + pixel.y());
@@ -84,6 +85,19 @@ private:
     std::unique_ptr<MapProbe> probe_;
     bool shown_ = false;
 };
+
+// The box layout that holds `widget` itself, however deep it sits under its parent's layout.
+QBoxLayout* LayoutHolding(QLayout* layout, QWidget* widget) {
+    if (!layout) return nullptr;
+    if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->indexOf(widget) >= 0) return box;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout* found = LayoutHolding(layout->itemAt(i)->layout(), widget)) return found;
+    return nullptr;
+}
+
+QBoxLayout* LayoutHolding(QWidget* widget) {
+    return widget && widget->parentWidget() ? LayoutHolding(widget->parentWidget()->layout(), widget) : nullptr;
+}
 
 QComboBox* MakeFacetChoice() {
     auto* choice = new QComboBox;
@@ -102,12 +116,8 @@ void BuildItemsFromClientButton(TZYKForm& form) {
     button->setToolTip(QStringLiteral("Write items.txt from the client's tiledata.mul"));
     QObject::connect(button, &QPushButton::clicked, &form, [&form] { form.BuildFromClientClick(); });
     auto* viewPort = form.findChild<QLabel*>(QStringLiteral("ViewPort"));
-    QLayout* beside = viewPort && viewPort->parentWidget() ? viewPort->parentWidget()->layout() : nullptr;
-    auto* box = qobject_cast<QBoxLayout*>(beside);
-    if (box && box->indexOf(viewPort) >= 0) {
+    if (QBoxLayout* box = LayoutHolding(viewPort)) {
         box->insertWidget(box->indexOf(viewPort) + 1, button, 0, Qt::AlignLeft);
-    } else if (beside) {
-        beside->addWidget(button);
     } else if (auto* items = form.findChild<QWidget*>(QStringLiteral("ItemsContent")); items && items->layout()) {
         items->layout()->addWidget(button);
     } else {
@@ -120,17 +130,13 @@ void BuildClientFileControls(TZYKForm& form) {
     BuildItemsFromClientButton(form);
     QComboBox* choice = MakeFacetChoice();
     auto* radarMap = form.findChild<QLabel*>(QStringLiteral("RadarMap"));
-    QLayout* beside = radarMap && radarMap->parentWidget() ? radarMap->parentWidget()->layout() : nullptr;
-    if (beside) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Facet")));
-        row->addWidget(choice);
-        row->addStretch(1);
-        const int at = beside->indexOf(radarMap);
-        if (auto* box = qobject_cast<QBoxLayout*>(beside); box && at >= 0)
-            box->insertLayout(at + 1, row);
-        else
-            beside->addItem(row);
+    if (QBoxLayout* box = LayoutHolding(radarMap)) {
+        // Beside the map, at its top.
+        auto* column = new QVBoxLayout;
+        column->addWidget(new QLabel(QStringLiteral("Facet")));
+        column->addWidget(choice);
+        column->addStretch(1);
+        box->insertLayout(box->indexOf(radarMap) + 1, column);
     } else if (auto* traveling = form.findChild<QWidget*>(QStringLiteral("TravelingContent")); traveling && traveling->layout()) {
         traveling->layout()->addWidget(choice);
     } else {

@@ -139,7 +139,7 @@ void TZYKForm::BuildTabs() {
         connect(list->lineEdit(), &QLineEdit::textEdited, this, emptyOther);
     }
 
-    const auto polServerDirectory = [this] { return ToBytes(setup_->POLServerDirectory->text()); };
+    const auto polServerDirectory = [this] { return PathFromQString(setup_->POLServerDirectory->text()); };
     auto* npcTemplates = new NpcTemplateTab(*services_.dialogs, polServerDirectory);
     AddTab("EditNPCs", "  Edit NPCs  ", npcTemplates);
     RegisterStartupLoader("LoadNPCDESCCFG", [npcTemplates] {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "Latin1.h"
+#include "files/PathText.h"
 #include "SetupTab.h"
 #include "ZYKForm.h"
 #include "clientfiles/ClientDirectory.h"
@@ -14,7 +15,7 @@ namespace qmk {
 
 void TZYKForm::BuildFromClientClick() {
     static constexpr const char* kTitle = "Build from client";
-    const std::string directory = ToBytes(setupTab()->UODirectory->text());
+    const std::string directory = PathFromQString(setupTab()->UODirectory->text());
     const std::string source = ClientFilePath(directory, "tiledata.mul");
     QFile file(QFile::decodeName(source.c_str()));
     if (directory.empty() || !file.open(QIODevice::ReadOnly)) {

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "Latin1.h"
+#include "files/PathText.h"
 #include "SetupTab.h"
 #include "ZYKForm.h"
 #include "clientfiles/ItemPicture.h"
@@ -46,7 +47,7 @@ void TZYKForm::RenderID(int itemNumber) {
     auto* viewPort = findChild<QLabel*>(QStringLiteral("ViewPort"));
     if (!viewPort) return;
     Canvas canvas;
-    const PictureResult result = RenderItemPicture(ToBytes(setupTab()->UODirectory->text()), itemNumber,
+    const PictureResult result = RenderItemPicture(PathFromQString(setupTab()->UODirectory->text()), itemNumber,
                                                    Rgb24Of(viewPort->palette().color(QPalette::Button)), canvas);
     viewPort->setPixmap(PixmapOf(canvas));
     if (result.outcome == PictureOutcome::OpenError) services_.dialogs->warning("Quillmark", result.message);
@@ -58,7 +59,7 @@ void TZYKForm::DisplayMap(int) {
     const auto* facetChoice = findChild<QComboBox*>(QStringLiteral("Facet"));
     const int facet = facetChoice ? std::max(0, facetChoice->currentIndex()) : 0;
     Canvas canvas = CanvasOf(*radarMap, kRadarWidth, kRadarHeight);
-    const RadarResult result = RenderRadarMap(ToBytes(setupTab()->UODirectory->text()), facet, CurrentLocation.X,
+    const RadarResult result = RenderRadarMap(PathFromQString(setupTab()->UODirectory->text()), facet, CurrentLocation.X,
                                               CurrentLocation.Y, canvas);
     if (result.outcome == RadarResult::Outcome::NotDrawn) return;
     if (result.started) {

@@ -25,7 +25,8 @@ TEST_F(WindowFirstSizeTest, NoTabScrollsAndTheWholeBarIsAskedForCappedByTheScree
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_EQ(window.size(), first.boundedTo(screen.size()));
     EXPECT_GE(first.width(), tabs->tabBar()->sizeHint().width()) << "every tab's caption fits when the screen allows";
-    EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 2) << "centred";
+    // Centred to within the few pixels a window frame adds on some platforms.
+    EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 4) << "centred";
 
     for (int i = 0; i < tabs->count(); ++i) {
         QWidget* page = tabs->widget(i);

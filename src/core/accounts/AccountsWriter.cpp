@@ -6,6 +6,7 @@
 
 #include "accounts/PropertyLine.h"
 #include "text/Trim.h"
+#include "files/PathText.h"
 
 namespace qmk {
 
@@ -20,7 +21,7 @@ constexpr const char* kEmailLine = "//    Email\t\t";
 constexpr const char* kIpLine = "//    IP\t\t";
 constexpr const char* kCharacterLine = "//    Character\t";
 
-QString PathName(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString PathName(const std::string& path) { return PathToQString(path); }
 
 class BlockWriter {
 public:

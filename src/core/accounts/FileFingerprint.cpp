@@ -1,4 +1,5 @@
 #include "accounts/FileFingerprint.h"
+#include "files/PathText.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -44,7 +45,7 @@ std::optional<FileSnapshot> SnapshotFile(const std::string& path, std::string* e
     FileSnapshot snap;
     snap.fingerprint = StatOnly(path);
     if (!snap.fingerprint.exists) return snap;
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    QFile file(PathToQString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = file.errorString().toStdString();
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "clientfiles/ByteSource.h"
+#include "files/PathText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ FileBytes::~FileBytes() = default;
 
 std::unique_ptr<FileBytes> FileBytes::open(const std::string& path, std::string* error) {
     auto handle = std::make_unique<Handle>();
-    handle->file.setFileName(QFile::decodeName(path.c_str()));
+    handle->file.setFileName(PathToQString(path));
     // QFile shares the file for reading and writing on Windows too, so a running client is not disturbed.
     // Unbuffered: reads are scattered small records, and a buffer would refill 16 KB for each.
     if (!handle->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -44,7 +45,7 @@ bool FileBytes::read(std::uint64_t offset, std::span<std::uint8_t> out) {
 }
 
 bool ClientFileExists(const std::string& path) {
-    const QFileInfo info(QFile::decodeName(path.c_str()));
+    const QFileInfo info(PathToQString(path));
     return info.exists() && !info.isDir();
 }
 

@@ -1,4 +1,5 @@
 #include "files/ReplaceWithBackup.h"
+#include "files/PathText.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -7,7 +8,7 @@ namespace qmk {
 
 namespace {
 
-QString QtPath(const std::string& path) { return QFile::decodeName(path.c_str()); }
+QString QtPath(const std::string& path) { return PathToQString(path); }
 
 }  // namespace
 

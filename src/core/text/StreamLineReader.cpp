@@ -1,4 +1,5 @@
 #include "text/StreamLineReader.h"
+#include "files/PathText.h"
 
 #include <QFile>
 #include <algorithm>
@@ -19,7 +20,7 @@ std::size_t Find(const char* data, std::size_t from, std::size_t to, char c) {
 
 std::optional<StreamLineReader> StreamLineReader::open(const std::string& path, std::string* error,
                                                        std::size_t block) {
-    auto file = std::make_unique<QFile>(QFile::decodeName(QByteArray::fromStdString(path)));
+    auto file = std::make_unique<QFile>(PathToQString(path));
     if (!file->open(QIODevice::ReadOnly)) {
         if (error) *error = file->errorString().toStdString();
         return std::nullopt;
