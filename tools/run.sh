@@ -6,6 +6,13 @@ build=${1:-build}
 app="$build/src/app/quillmark"
 [ -x "$app" ] || { echo "Not built: $app" >&2; exit 1; }
 
+# A first start here: switch on the three catalogue loads, so the shipped catalogues fill their tabs. The
+# tool fills in every other option with its defaults when it saves.
+if [ ! -e TheQmk.INI ]; then
+  printf 'LoadITEMS=Yes\r\nLoadNPCS=Yes\r\nLoadLOCATION=Yes\r\n' > TheQmk.INI
+  echo "Wrote TheQmk.INI with the catalogue loads switched on (the Setup tab changes them)."
+fi
+
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$app"
 fi

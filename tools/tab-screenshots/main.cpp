@@ -1,7 +1,9 @@
 // Renders every tab of the main window to a PNG file, for the documentation and for looking at the
-// layout on a machine without a display: tab-screenshots OUTPUT_DIR
+// layout on a machine without a display: tab-screenshots OUTPUT_DIR [POL_DIR]. The shipped catalogues
+// are loaded; with POL_DIR, the server's templates and accounts too.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -9,11 +11,12 @@
 #include "MessageBoxDialogs.h"
 #include "ZYKForm.h"
 #include "console/NoWindowSystem.h"
+#include "files/FileLocations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tab-screenshots OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: tab-screenshots OUTPUT_DIR [POL_DIR]\n");
         return 2;
     }
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -21,12 +24,22 @@ int main(int argc, char* argv[]) {
     // The window reads and writes its settings file in the current directory: keep it away from ours.
     QTemporaryDir scratch;
     QDir::setCurrent(scratch.path());
+    // A settings file that loads what there is to show.
+    QFile settings(QStringLiteral("TheQmk.INI"));
+    if (!settings.open(QIODevice::WriteOnly)) return 1;
+    settings.write("LoadITEMS=Yes\r\nLoadNPCS=Yes\r\nLoadLOCATION=Yes\r\n");
+    if (argc > 2) {
+        settings.write("POLDIR=" + QDir(QString::fromLocal8Bit(argv[2])).absolutePath().toUtf8() + "\r\n");
+        settings.write("LoadNPCDESC=Yes\r\nLoadITEMDESC=Yes\r\nLoadAccounts=Yes\r\nLoadPCS=Yes\r\n");
+    }
+    settings.close();
 
     qmk::NoWindowSystem windows;
     qmk::MessageBoxDialogs dialogs;
     qmk::AppServices services;
     services.windowSystem = &windows;
     services.dialogs = &dialogs;
+    services.files.catalogueDirs = {std::string(), qmk::ShippedCatalogueDir()};
     qmk::TZYKForm form(std::move(services));
     form.show();
     QTabWidget* tabs = form.pageControl();
