@@ -1,5 +1,5 @@
-// The items catalogue built from a small tiledata of each layout, read back line by line with the item
-// catalogue's grammar, and the file replaced with a backup.
+// The items catalogue built from a small tiledata of each layout, read back by the item catalogue's
+// reader, and the file replaced with a backup.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,10 +8,11 @@
 #include <set>
 
 #include "ClientFileBuilders.h"
+#include "catalogues/ItemCatalogue.h"
 #include "clientfiles/ItemCatalogueBuilder.h"
 #include "files/ReplaceWithBackup.h"
 #include "text/LineReader.h"
-#include "text/Trim.h"
+#include "ui/Progress.h"
 
 namespace qmk {
 namespace {
@@ -21,33 +22,37 @@ using testing::TileData;
 using testing::kOlder;
 using testing::kCurrent;
 
-// The catalogue read back as the item reader's grammar has it: kind by the first two characters, the
-// body trimmed after blanking them, items cut at columns 1-50 (name) and 51-54 (number).
+// The catalogue read back by the tool's own item reader: each item with the group, category and
+// sub-category it hangs under.
 struct ReadItem {
     std::string group, category, sub, name, id;
 };
 std::vector<ReadItem> ReadBack(const std::string& text, std::map<std::string, int>* subSizes) {
-    std::vector<ReadItem> items;
-    LineReader reader(text);
-    std::string_view line;
-    std::string group, category, sub;
-    while (reader.next(line)) {
-        EXPECT_LE(line.size(), 80u);
-        if (line.empty() || line[0] == '/') continue;
-        std::string body = TrimBoth(line);
-        body.replace(0, std::min<std::size_t>(2, body.size()), std::min<std::size_t>(2, body.size()), ' ');
-        body = TrimBoth(body);
-        if (line.starts_with("G=")) group = body;
-        else if (line.starts_with("C=")) category = body;
-        else if (line[0] == 'S') sub = body;
-        else if (line[0] == 'I') {
-            body.resize(54, ' ');
-            items.push_back({group, category, sub, TrimBoth(body.substr(0, 50)), TrimBoth(body.substr(50, 4))});
-            ++(*subSizes)[group + "/" + category + "/" + sub];
-        } else {
-            ADD_FAILURE() << "a line of no kind: " << line;
-        }
+    LineReader lines(text);
+    while (true) {  // no line of the built file may be cut by the reader's 80-byte limit
+        std::string_view line;
+        if (!lines.nextWhole(line)) break;
+        EXPECT_LE(line.size(), 80u) << line;
     }
+    LineReader reader(text);
+    NoProgress progress;
+    ItemCatalogue catalogue;
+    ReadItemCatalogue(reader, progress, catalogue);
+    const Tree& tree = catalogue.tree;
+    std::vector<ReadItem> items;
+    tree.walk([&](NodeId id) {
+        if (tree.level(id) != 3) {
+            EXPECT_LT(tree.level(id), 3) << "no line lands outside the four levels: " << tree.text(id);
+            return true;
+        }
+        const NodeId sub = tree.parent(id);
+        const NodeId category = tree.parent(sub);
+        const NodeId group = tree.parent(category);
+        const ItemNodeData& record = catalogue.records[static_cast<std::size_t>(tree.record(id))];
+        items.push_back({tree.text(group), tree.text(category), tree.text(sub), record.Name.str(), record.ItemId.str()});
+        ++(*subSizes)[tree.text(group) + "/" + tree.text(category) + "/" + tree.text(sub)];
+        return true;
+    });
     return items;
 }
 
