@@ -17,7 +17,7 @@ void TZYKForm::BuildFromClientClick() {
     static constexpr const char* kTitle = "Build from client";
     const std::string directory = PathFromQString(setupTab()->UODirectory->text());
     const std::string source = ClientFilePath(directory, "tiledata.mul");
-    QFile file(QFile::decodeName(source.c_str()));
+    QFile file(PathToQString(source));
     if (directory.empty() || !file.open(QIODevice::ReadOnly)) {
         services_.dialogs->warning(kTitle, "Cannot read " + source +
                                                ".\n\nSet the Ultima Online Directory on the Setup tab to the client's folder.");
@@ -34,7 +34,7 @@ void TZYKForm::BuildFromClientClick() {
 
     const std::string& dir = services_.files.catalogueDirs.empty() ? std::string() : services_.files.catalogueDirs.front();
     const std::string target = dir.empty() ? std::string("items.txt") : dir + "/items.txt";
-    if (QFile::exists(QFile::decodeName(target.c_str())) &&
+    if (QFile::exists(PathToQString(target)) &&
         services_.dialogs->question(kTitle, target + " exists. Replace it with the " + std::to_string(built.items) +
                                                 " items of the client?\n\nThe old file is kept as a backup.") != Answer::Yes)
         return;

@@ -4,16 +4,17 @@
 #include <QFile>
 
 #include "clientfiles/UopSources.h"
+#include "files/PathText.h"
 
 namespace qmk {
 
 std::string ClientFilePath(const std::string& directory, const std::string& name) {
     const std::string exact = directory + "/" + name;
     if (directory.empty() || ClientFileExists(exact)) return exact;
-    const QDir dir(QFile::decodeName(directory.c_str()));
+    const QDir dir(PathToQString(directory));
     const QString wanted = QString::fromLatin1(name.c_str());
     for (const QString& entry : dir.entryList(QDir::Files)) {
-        if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return directory + "/" + entry.toStdString();
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return directory + "/" + PathFromQString(entry);
     }
     return exact;
 }
