@@ -82,12 +82,12 @@ AccountsTab::AccountsTab(TZYKForm& form, SetupTab& setup, Dialogs& dialogs)
     NumberOfAccounts = new QLabel(QStringLiteral("0"));
     NumberOfAccounts->setObjectName(QStringLiteral("NumberOfAccounts"));
 
-    struct ButtonSpec {
+    struct ButtonRow {
         const char* caption;
         AccountsControl control;
         void (AccountsTab::*handler)();
     };
-    const ButtonSpec buttons[] = {
+    const ButtonRow buttons[] = {
         {"Load ACCOUNTS.TXT", C::LoadAccounts, &AccountsTab::LoadAccountsClick},
         {"Load PCS.TXT", C::LOADPCSTXTButton, &AccountsTab::LOADPCSTXTButtonClick},
         {"New Account", C::NewAccount, &AccountsTab::NewAccountClick},
@@ -101,10 +101,10 @@ AccountsTab::AccountsTab(TZYKForm& form, SetupTab& setup, Dialogs& dialogs)
         {"Save", C::SaveAccounts, &AccountsTab::SaveAccountsClick},
     };
     std::map<AccountsControl, QPushButton*> made;
-    for (const ButtonSpec& spec : buttons) {
-        QPushButton* button = Button(spec.caption, spec.control);
-        connect(button, &QPushButton::clicked, this, spec.handler);
-        made[spec.control] = button;
+    for (const ButtonRow& row : buttons) {
+        QPushButton* button = Button(row.caption, row.control);
+        connect(button, &QPushButton::clicked, this, row.handler);
+        made[row.control] = button;
     }
     QPushButton* expand = Button("Expand All", C::ExpandAllAccounts);
     connect(expand, &QPushButton::clicked, AccountsTreeView, &QTreeView::expandAll);

@@ -13,9 +13,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKER = os.path.join(HERE, '..', '..', 'tools', 'check-catalogues.py')
-spec = importlib.util.spec_from_file_location('check_catalogues', CHECKER)
-checker = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(checker)
+loader_entry = importlib.util.spec_from_file_location('check_catalogues', CHECKER)
+checker = importlib.util.module_from_spec(loader_entry)
+loader_entry.loader.exec_module(checker)
 
 
 def item(name, number):
