@@ -5,17 +5,17 @@ A checker that passes everything would let the shipped files rot unnoticed, so e
 broken line in an otherwise clean file, with the fault the checker has to name.
 """
 
-import importlib.util
 import os
+import runpy
 import sys
 import tempfile
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKER = os.path.join(HERE, '..', '..', 'tools', 'check-catalogues.py')
-loader_entry = importlib.util.spec_from_file_location('check_catalogues', CHECKER)
-checker = importlib.util.module_from_spec(loader_entry)
-loader_entry.loader.exec_module(checker)
+# The checker is a script (its name has a hyphen): its functions are taken from a run of the file.
+checker = types.SimpleNamespace(**runpy.run_path(CHECKER))
 
 
 def item(name, number):
