@@ -4,6 +4,7 @@
 
 #include "FileKinds.h"
 #include "Json.h"
+#include "TemplateKinds.h"
 #include "TreeJson.h"
 #include "templates/ItemdescReader.h"
 
@@ -11,22 +12,10 @@ namespace qmk::cli {
 
 namespace {
 
-bool ReadFile(const Arguments& args, ItemTemplates& templates, std::ostream& err) {
-    std::string error;
-    auto lines = LineReader::open(args.front(), &error);
-    if (!lines) {
-        err << "quillmark-cli: cannot read " << args.front() << ": " << error << '\n';
-        return false;
-    }
-    NoProgress progress;
-    ReadItemTemplates(*lines, progress, templates);
-    return true;
-}
-
 int Dump(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) return kExitUsage;
     ItemTemplates templates;
-    if (!ReadFile(args, templates, err)) return kExitFailure;
+    if (!ReadTemplatesFile(args, &ReadItemTemplates, templates, err)) return kExitFailure;
     out << "{\"templates\": ";
     WriteTreeJson(
         out, templates.tree,
@@ -42,15 +31,8 @@ int Dump(const Arguments& args, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
-int Count(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) return kExitUsage;
-    ItemTemplates templates;
-    if (!ReadFile(args, templates, err)) return kExitFailure;
-    WriteCountJson(out, templates.tree);
-    return kExitOk;
-}
-
-const FileKindRegistration kItemdesc({"itemdesc", "FILE", &Dump, &Count});
+const FileKindRegistration kItemdesc({"itemdesc", "FILE", &Dump,
+                                      &CountTemplates<ItemTemplates, &ReadItemTemplates>});
 
 }  // namespace
 

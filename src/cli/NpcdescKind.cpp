@@ -5,25 +5,13 @@
 
 #include "FileKinds.h"
 #include "Json.h"
+#include "TemplateKinds.h"
 #include "TreeJson.h"
 #include "templates/NpcdescReader.h"
 
 namespace qmk::cli {
 
 namespace {
-
-// Unlike the tool, which shows an empty editor for a missing file, say why nothing was read.
-bool ReadFile(const Arguments& args, NpcTemplates& templates, std::ostream& err) {
-    std::string error;
-    auto lines = LineReader::open(args.front(), &error);
-    if (!lines) {
-        err << "quillmark-cli: cannot read " << args.front() << ": " << error << '\n';
-        return false;
-    }
-    NoProgress progress;
-    ReadNpcTemplates(*lines, progress, templates);
-    return true;
-}
 
 JsonFields RecordFields(const NpcTemplateRecord& record) {
     JsonFields fields;
@@ -40,7 +28,7 @@ JsonFields RecordFields(const NpcTemplateRecord& record) {
 int Dump(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) return kExitUsage;
     NpcTemplates templates;
-    if (!ReadFile(args, templates, err)) return kExitFailure;
+    if (!ReadTemplatesFile(args, &ReadNpcTemplates, templates, err)) return kExitFailure;
     WriteTreeJson(out, templates.tree, [&](std::int32_t record) {
         return RecordFields(templates.records[static_cast<std::size_t>(record)]);
     });
@@ -48,15 +36,8 @@ int Dump(const Arguments& args, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
-int Count(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) return kExitUsage;
-    NpcTemplates templates;
-    if (!ReadFile(args, templates, err)) return kExitFailure;
-    WriteCountJson(out, templates.tree);
-    return kExitOk;
-}
-
-const FileKindRegistration kNpcdesc({"npcdesc", "FILE", &Dump, &Count});
+const FileKindRegistration kNpcdesc({"npcdesc", "FILE", &Dump,
+                                     &CountTemplates<NpcTemplates, &ReadNpcTemplates>});
 
 }  // namespace
 
