@@ -12,7 +12,15 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 }  // namespace
+
+void UpperCaseAscii(std::string& text) {
+    std::transform(text.begin(), text.end(), text.begin(), UpperAscii);
+}
 
 void ConfigLine::assign(std::string_view raw) {
     raw = raw.substr(0, raw.find('\0'));
@@ -23,8 +31,7 @@ void ConfigLine::assign(std::string_view raw) {
     const std::string_view key = text_.substr(0, blank);
     value_ = blank == std::string_view::npos ? std::string_view() : TrimBlanks(text_.substr(blank + 1));
     key_.assign(key);
-    for (char& c : key_)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    UpperCaseAscii(key_);
 }
 
 std::string_view FirstConfigWord(std::string_view raw) {
@@ -37,10 +44,8 @@ std::string_view FirstConfigWord(std::string_view raw) {
 
 bool ConfigKeyEquals(std::string_view word, std::string_view upperKey) {
     if (word.size() != upperKey.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
-        if (c != upperKey[i]) return false;
-    }
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (UpperAscii(word[i]) != upperKey[i]) return false;
     return true;
 }
 

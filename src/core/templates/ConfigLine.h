@@ -33,4 +33,7 @@ private:
 std::string_view FirstConfigWord(std::string_view raw);
 bool ConfigKeyEquals(std::string_view word, std::string_view upperKey);
 
+// Letters a-z upper-cased in place, as keys are: for a value that is looked up like a key.
+void UpperCaseAscii(std::string& text);
+
 }  // namespace qmk

@@ -20,8 +20,7 @@ int CountHeaders(LineReader& lines) {
 void ApplyLine(const ConfigLine& line, NpcTemplateRecord& pending, std::string& spellName) {
     if (line.upperKey() == "SPELL") {
         spellName.assign(line.value());
-        for (char& c : spellName)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        UpperCaseAscii(spellName);
         const int spell = NpcSpellIndexOf(spellName);
         if (spell >= 0) pending.Spells[static_cast<std::size_t>(spell)] = 1;
         return;
