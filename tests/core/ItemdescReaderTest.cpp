@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CatalogueTestSupport.h"
 #include "templates/ItemdescReader.h"
 
 namespace qmk {
@@ -112,12 +113,7 @@ TEST(ItemdescReader, RealDistributionFile) {
     auto lines = LineReader::open(QMK_FIXTURES_DIR "/pol/config/itemdesc.cfg");
     ASSERT_TRUE(lines);
     ItemTemplates templates;
-    struct Bar final : Progress {
-        int maximum = -1, steps = 0;
-        void begin(const std::string&, int max) override { maximum = max; }
-        void step() override { ++steps; }
-        void setCaption(const std::string&) override {}
-    } bar;
+    testing::RecordingProgress bar;
     ReadItemTemplates(*lines, bar, templates);
     ASSERT_EQ(templates.records.size(), 699u);
     EXPECT_EQ(bar.maximum, 699);  // every header counts, so the bar ends full

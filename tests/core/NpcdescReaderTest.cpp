@@ -5,27 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "CatalogueTestSupport.h"
 #include "templates/NpcdescReader.h"
 
 namespace qmk {
 namespace {
 
-struct CountingProgress final : Progress {
-    int maximum = -1;
-    int steps = 0;
-    std::string caption;
-    void begin(const std::string& text, int max) override {
-        caption = text;
-        maximum = max;
-    }
-    void step() override { ++steps; }
-    void setCaption(const std::string& text) override { caption = text; }
-};
+using testing::RecordingProgress;
 
-NpcTemplates Read(const std::string& text, CountingProgress* progress = nullptr) {
+NpcTemplates Read(const std::string& text, RecordingProgress* progress = nullptr) {
     NpcTemplates templates;
     LineReader lines(text);
-    CountingProgress own;
+    RecordingProgress own;
     ReadNpcTemplates(lines, progress ? *progress : own, templates);
     EXPECT_EQ(templates.tree.size(), templates.records.size());
     return templates;
@@ -135,9 +126,10 @@ TEST(NpcdescReader, GrammarEdgeCases) {
 }
 
 TEST(NpcdescReader, BarCountsHeadersAndStepsPerTemplate) {
-    CountingProgress progress;
+    RecordingProgress progress;
     Read("NPCTemplate a\n{\n}\n  npctemplate\tb\n{\n}\n}\n// NPCTemplate c\n", &progress);
-    EXPECT_EQ(progress.caption, "Loading NPCDESC.CFG");
+    ASSERT_FALSE(progress.captions.empty());
+    EXPECT_EQ(progress.captions.back(), "Loading NPCDESC.CFG");
     EXPECT_EQ(progress.maximum, 2);
     EXPECT_EQ(progress.steps, 3);
 }
