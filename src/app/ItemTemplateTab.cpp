@@ -152,12 +152,10 @@ void ItemTemplateTab::LoadITEMDESCCFGThing() {
     ITEMDESCTreeView->hide();
     if (std::optional<LineReader> lines = LineReader::open(polServerDirectory_() + "/config/itemdesc.cfg")) {
         auto* loading = new LoadingWindow(window());
-        const std::size_t known = templates_.unknownLines.size();
-        ReadItemTemplates(*lines, *loading, templates_);
+        ReadItemTemplates(*lines, *loading, templates_);  // once per run: every unknown line is new
         model_->reset();
         QStringList unknown;
-        for (std::size_t i = known; i < templates_.unknownLines.size(); ++i)
-            unknown.append(ToQString(templates_.unknownLines[i]));
+        for (const std::string& line : templates_.unknownLines) unknown.append(ToQString(line));
         if (!unknown.isEmpty()) UnknownProp->appendPlainText(unknown.join(QLatin1Char('\n')));
         loading->release();
     } else {
