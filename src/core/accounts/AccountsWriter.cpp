@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "accounts/PropertyLine.h"
+#include "text/LineReader.h"
 #include "text/Trim.h"
 #include "files/PathText.h"
 
@@ -20,8 +21,6 @@ constexpr const char* kPasswordLine = "      Password\t";
 constexpr const char* kEmailLine = "//    Email\t\t";
 constexpr const char* kIpLine = "//    IP\t\t";
 constexpr const char* kCharacterLine = "//    Character\t";
-
-QString PathName(const std::string& path) { return PathToQString(path); }
 
 class BlockWriter {
 public:
@@ -69,18 +68,10 @@ struct LineWithEnd {
     std::string_view end;
 };
 
-std::vector<LineWithEnd> SplitKeepingEnds(std::string_view bytes) {
-    std::vector<LineWithEnd> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t stop = bytes.find_first_of("\r\n", pos);
-        if (stop == std::string_view::npos) stop = bytes.size();
-        std::size_t next = stop;
-        if (stop < bytes.size()) next += (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n') ? 2 : 1;
-        lines.push_back({bytes.substr(pos, stop - pos), bytes.substr(stop, next - stop)});
-        pos = next;
-    }
-    return lines;
+// The bytes that ended the line the reader gave last: empty for a last line without an end.
+std::string_view EndOfLine(const LineReader& reader, std::string_view line) {
+    const std::size_t after = static_cast<std::size_t>(line.data() - reader.bytes().data()) + line.size();
+    return std::string_view(reader.bytes()).substr(after, reader.offset() - after);
 }
 
 enum class Role { Name, Password, PasswordHash, Email, IP, Character, Other };
@@ -134,7 +125,10 @@ void WriteFileBlock(BlockWriter& w, const AccountRecord& record, const std::vect
     };
 
     enum { Header, Inside, After } state = Header;
-    for (const LineWithEnd& l : SplitKeepingEnds(record.block)) {
+    LineReader lines(record.block);
+    std::string_view text;
+    while (lines.nextWhole(text)) {
+        const LineWithEnd l{text, EndOfLine(lines, text)};
         if (state != Inside) {
             w.raw(l.text, l.end);
             if (state == Header) state = Inside;
@@ -227,11 +221,11 @@ SaveResult SaveAccountsFile(const std::string& path, AccountsFile& data, const W
     progress.begin("Saving ACCOUNTS.TXT", static_cast<int>(data.tree.size()));
     const std::string content = RenderAccountsFile(data, options, progress);
 
-    const QString target = PathName(path);
+    const QString target = PathToQString(path);
     if (before->fingerprint.exists) {
         // The backup holds passwords like the file itself: it gets the file's permissions before a
         // byte is written to it.
-        QSaveFile backup(PathName(AccountsBackupPath(path)));
+        QSaveFile backup(PathToQString(AccountsBackupPath(path)));
         if (!backup.open(QIODevice::WriteOnly) || !backup.setPermissions(QFile::permissions(target)) ||
             !WriteWhole(backup, before->bytes) || !backup.commit())
             return Failed("The copy of the previous file could not be written: " +
