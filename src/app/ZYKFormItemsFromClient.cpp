@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "Latin1.h"
 #include "files/PathText.h"
 #include "SetupTab.h"
 #include "ZYKForm.h"

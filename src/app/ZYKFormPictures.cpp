@@ -1,12 +1,11 @@
 // The item picture and the radar map of the main window: decoded in core, shown in the ViewPort and
 // RadarMap labels of the catalogue tabs.
-#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "Latin1.h"
+#include "ClientFileControls.h"
 #include "files/PathText.h"
 #include "SetupTab.h"
 #include "ZYKForm.h"
@@ -56,8 +55,7 @@ void TZYKForm::RenderID(int itemNumber) {
 void TZYKForm::DisplayMap(int) {
     auto* radarMap = findChild<QLabel*>(QStringLiteral("RadarMap"));
     if (!radarMap) return;
-    const auto* facetChoice = findChild<QComboBox*>(QStringLiteral("Facet"));
-    const int facet = facetChoice ? std::max(0, facetChoice->currentIndex()) : 0;
+    const int facet = FacetChoice(*this);
     Canvas canvas = CanvasOf(*radarMap, kRadarWidth, kRadarHeight);
     const RadarResult result = RenderRadarMap(PathFromQString(setupTab()->UODirectory->text()), facet, CurrentLocation.X,
                                               CurrentLocation.Y, canvas);

@@ -18,8 +18,8 @@ int RunArtCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     // The tool draws an empty box when the files are missing; here that would hide a wrong directory.
     const std::string cut = directory.substr(0, 80);
-    const bool mul = ClientFileExists(ClientFilePath(cut, "artidx.mul")) && ClientFileExists(ClientFilePath(cut, "art.mul"));
-    if (!mul && !ClientFileExists(ClientFilePath(cut, "artLegacyMUL.uop"))) {
+    const bool mul = !FindClientFile(cut, "artidx.mul").empty() && !FindClientFile(cut, "art.mul").empty();
+    if (!mul && FindClientFile(cut, "artLegacyMUL.uop").empty()) {
         err << "quillmark-cli art: no artidx.mul and art.mul (nor artLegacyMUL.uop) in " << cut << '\n';
         return kExitFailure;
     }

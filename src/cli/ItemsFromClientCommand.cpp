@@ -5,6 +5,7 @@
 #include "Subcommands.h"
 #include "clientfiles/ClientDirectory.h"
 #include "clientfiles/ItemCatalogueBuilder.h"
+#include "files/PathText.h"
 #include "files/ReplaceWithBackup.h"
 
 namespace qmk::cli {
@@ -12,7 +13,7 @@ namespace qmk::cli {
 int RunItemsFromClientCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) return kExitUsage;
     const std::string path = ClientFilePath(args[0], "tiledata.mul");
-    QFile file(QFile::decodeName(path.c_str()));
+    QFile file(PathToQString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         err << "quillmark-cli items-from-client: cannot read " << path << ": " << file.errorString().toStdString() << '\n';
         return kExitFailure;

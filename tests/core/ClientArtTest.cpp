@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "ClientFileBuilders.h"
+#include "clientfiles/ClientDirectory.h"
 #include "clientfiles/ItemPicture.h"
 #include "clientfiles/ScaleColor.h"
 
@@ -193,6 +194,26 @@ TEST_F(ArtPicture, DirectoryTextIsCutAt80CharactersBeforeTheNames) {
     result = RenderItemPicture(path + "/ignored-tail", 2, kFace, canvas);
     EXPECT_EQ(result.outcome, PictureOutcome::Drawn);
     EXPECT_EQ(CountNot(canvas, kFace), 9);
+}
+
+TEST_F(ArtPicture, FilesNamedInAnotherCaseAreFound) {
+    // A client copied from Windows onto a case-sensitive file system.
+    files.records = {{2, SolidArt(3, 3, kRed)}};
+    files.build();
+    const QDir d(dir.path());
+    testing::WriteFile(testing::In(d, "ArtIdx.MUL"), files.index);
+    testing::WriteFile(testing::In(d, "ART.MUL"), files.data);
+    const std::string directory = dir.path().toStdString();
+    Canvas canvas;
+    result = RenderItemPicture(directory, 2, kFace, canvas);
+    EXPECT_EQ(result.outcome, PictureOutcome::Drawn);
+    EXPECT_EQ(CountNot(canvas, kFace), 9);
+
+    EXPECT_EQ(FindClientFile(directory, "art.mul"), directory + "/ART.MUL");
+    EXPECT_EQ(ClientFilePath(directory, "art.mul"), directory + "/ART.MUL");
+    // A file that is not there: nothing found, and the path to name in a message is the exact one.
+    EXPECT_EQ(FindClientFile(directory, "tiledata.mul"), "");
+    EXPECT_EQ(ClientFilePath(directory, "tiledata.mul"), directory + "/tiledata.mul");
 }
 
 }  // namespace

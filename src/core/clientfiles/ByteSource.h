@@ -17,8 +17,12 @@ public:
     // Fills `out` from `offset`; false (and nothing promised about `out`) when it would pass the end.
     virtual bool read(std::uint64_t offset, std::span<std::uint8_t> out) = 0;
 
-    bool contains(std::uint64_t offset, std::uint64_t length) const {
-        return offset <= size() && length <= size() - offset;
+    bool contains(std::uint64_t offset, std::uint64_t length) const { return RangeWithin(size(), offset, length); }
+
+    // Whether `length` bytes from `offset` lie inside `size` bytes; no sum is formed, so corrupt offsets
+    // near 2^64 cannot wrap round into range.
+    static constexpr bool RangeWithin(std::uint64_t size, std::uint64_t offset, std::uint64_t length) {
+        return offset <= size && length <= size - offset;
     }
 };
 

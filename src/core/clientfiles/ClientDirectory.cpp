@@ -8,22 +8,27 @@
 
 namespace qmk {
 
-std::string ClientFilePath(const std::string& directory, const std::string& name) {
+std::string FindClientFile(const std::string& directory, const std::string& name) {
     const std::string exact = directory + "/" + name;
-    if (directory.empty() || ClientFileExists(exact)) return exact;
+    if (ClientFileExists(exact)) return exact;
+    if (directory.empty()) return {};
     const QDir dir(PathToQString(directory));
     const QString wanted = QString::fromLatin1(name.c_str());
     for (const QString& entry : dir.entryList(QDir::Files)) {
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return directory + "/" + PathFromQString(entry);
     }
-    return exact;
+    return {};
+}
+
+std::string ClientFilePath(const std::string& directory, const std::string& name) {
+    std::string found = FindClientFile(directory, name);
+    return found.empty() ? directory + "/" + name : found;
 }
 
 std::unique_ptr<ArtSource> OpenArtSource(const std::string& directory, std::string* error) {
     if (directory.empty()) return nullptr;
     // Current clients ship the container instead of the two .mul files.
-    const std::string uopPath = ClientFilePath(directory, "artLegacyMUL.uop");
-    if (ClientFileExists(uopPath)) {
+    if (const std::string uopPath = FindClientFile(directory, "artLegacyMUL.uop"); !uopPath.empty()) {
         auto bytes = FileBytes::open(uopPath, error);
         if (!bytes) return nullptr;
         std::string why;
@@ -32,9 +37,9 @@ std::unique_ptr<ArtSource> OpenArtSource(const std::string& directory, std::stri
         if (!container) return nullptr;
         return std::make_unique<UopArtSource>(std::move(container));
     }
-    const std::string indexPath = ClientFilePath(directory, "artidx.mul");
-    const std::string dataPath = ClientFilePath(directory, "art.mul");
-    if (!ClientFileExists(indexPath) || !ClientFileExists(dataPath)) return nullptr;
+    const std::string indexPath = FindClientFile(directory, "artidx.mul");
+    const std::string dataPath = FindClientFile(directory, "art.mul");
+    if (indexPath.empty() || dataPath.empty()) return nullptr;
     auto index = FileBytes::open(indexPath, error);
     if (!index) return nullptr;
     auto data = FileBytes::open(dataPath, error);
@@ -48,13 +53,12 @@ std::string MapFileName(const char* stem, int number) { return stem + std::to_st
 std::string MapUopName(int number) { return "map" + std::to_string(number) + "LegacyMUL.uop"; }
 
 bool HasMap(const std::string& directory, int number) {
-    return ClientFileExists(ClientFilePath(directory, MapUopName(number))) ||
-           ClientFileExists(ClientFilePath(directory, MapFileName("map", number)));
+    return !FindClientFile(directory, MapUopName(number)).empty() ||
+           !FindClientFile(directory, MapFileName("map", number)).empty();
 }
 
 std::unique_ptr<MapSource> OpenMap(const std::string& directory, int number, const char* facetName, std::string* error) {
-    const std::string uopPath = ClientFilePath(directory, MapUopName(number));
-    if (ClientFileExists(uopPath)) {
+    if (const std::string uopPath = FindClientFile(directory, MapUopName(number)); !uopPath.empty()) {
         auto bytes = FileBytes::open(uopPath, error);
         if (!bytes) return nullptr;
         std::string why;

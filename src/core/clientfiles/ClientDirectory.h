@@ -14,6 +14,9 @@ namespace qmk {
 // `directory` + "/" + `name`; when no file has exactly that name, one whose name differs only in case
 // (a client copied from Windows onto a case-sensitive file system).
 std::string ClientFilePath(const std::string& directory, const std::string& name);
+// That path when the file is there, empty when it is not: one look, where ClientFilePath followed by
+// ClientFileExists would look twice.
+std::string FindClientFile(const std::string& directory, const std::string& name);
 
 // nullptr with `error` empty when there is nothing to draw from (no directory, no art files); nullptr
 // with "Cannot open file <path>" when a file is there but cannot be opened.

@@ -24,6 +24,12 @@ struct MapGeometry {
     int height = 0;  // tiles
     int blockColumns() const { return width / 8; }
     int blockRows() const { return height / 8; }
+    // Where block (bx, by) is in the files' column-by-column order (bx * blockRows + by), when it and the
+    // `count - 1` blocks below it lie inside the map.
+    std::optional<std::uint64_t> blockIndex(int bx, int by, std::int64_t count = 1) const {
+        if (bx < 0 || by < 0 || bx >= blockColumns() || by + count > blockRows()) return std::nullopt;
+        return static_cast<std::uint64_t>(bx) * static_cast<std::uint64_t>(blockRows()) + static_cast<std::uint64_t>(by);
+    }
 };
 
 // The map's size from its length in bytes: a known size of the facet (with one spare block allowed at

@@ -8,19 +8,13 @@ bool MapSource::column(int bx, int by, std::span<MapBlock> out) {
     return true;
 }
 
-bool MulMapSource::block(int bx, int by, MapBlock& out) {
-    if (bx < 0 || by < 0 || bx >= geometry_.blockColumns() || by >= geometry_.blockRows()) return false;
-    const std::uint64_t index = static_cast<std::uint64_t>(bx) * geometry_.blockRows() + by;
-    return bytes_->read(index * kMapBlockBytes, out);
-}
-
+bool MulMapSource::block(int bx, int by, MapBlock& out) { return column(bx, by, std::span(&out, 1)); }
 
 bool MulMapSource::column(int bx, int by, std::span<MapBlock> out) {
-    if (bx < 0 || by < 0 || bx >= geometry_.blockColumns() || by + static_cast<std::int64_t>(out.size()) > geometry_.blockRows())
-        return false;
-    const std::uint64_t index = static_cast<std::uint64_t>(bx) * geometry_.blockRows() + by;
+    const auto index = geometry_.blockIndex(bx, by, static_cast<std::int64_t>(out.size()));
+    if (!index) return false;
     static_assert(sizeof(MapBlock) == kMapBlockBytes);
-    return bytes_->read(index * kMapBlockBytes,
+    return bytes_->read(*index * kMapBlockBytes,
                         std::span(reinterpret_cast<std::uint8_t*>(out.data()), out.size() * kMapBlockBytes));
 }
 

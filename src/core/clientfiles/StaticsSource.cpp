@@ -19,12 +19,12 @@ struct Span {
     std::uint64_t length = 0;
 };
 
-Span SpanOf(std::span<const std::uint8_t> entry, std::uint64_t dataSize) {
+Span SpanOf(std::span<const std::uint8_t> entry, const ByteSource& data) {
     const std::uint32_t offset = U32At(entry, 0);
     const auto length = static_cast<std::int32_t>(U32At(entry, 4));
     if (offset == 0xFFFFFFFFu || length <= 0) return {};
     const std::uint64_t bytes = static_cast<std::uint64_t>(length) / kEntryBytes * kEntryBytes;
-    if (bytes == 0 || bytes > kLargestBlockBytes || offset > dataSize || bytes > dataSize - offset) return {};
+    if (bytes == 0 || bytes > kLargestBlockBytes || !data.contains(offset, bytes)) return {};
     return {offset, bytes};
 }
 
@@ -48,11 +48,10 @@ std::vector<StaticTile> StaticsSource::block(int bx, int by) {
 
 std::vector<std::vector<StaticTile>> StaticsSource::column(int bx, int by, int count) {
     std::vector<std::vector<StaticTile>> blocks(static_cast<std::size_t>(std::max(count, 0)));
-    if (count <= 0 || bx < 0 || by < 0 || bx >= geometry_.blockColumns() || by + count > geometry_.blockRows())
-        return blocks;
-    const std::uint64_t first = static_cast<std::uint64_t>(bx) * geometry_.blockRows() + by;
+    const auto first = count > 0 ? geometry_.blockIndex(bx, by, count) : std::nullopt;
+    if (!first) return blocks;
     std::vector<std::uint8_t> entries(static_cast<std::size_t>(count) * 12);
-    if (!index_->read(first * 12, entries)) {
+    if (!index_->read(*first * 12, entries)) {
         // A short index (a damaged one) still gives the blocks it holds.
         if (count == 1) return blocks;
         for (int j = 0; j < count; ++j) blocks[static_cast<std::size_t>(j)] = block(bx, by + j);
@@ -61,7 +60,7 @@ std::vector<std::vector<StaticTile>> StaticsSource::column(int bx, int by, int c
     std::vector<Span> spans(blocks.size());
     std::uint64_t low = UINT64_MAX, high = 0;
     for (std::size_t j = 0; j < spans.size(); ++j) {
-        spans[j] = SpanOf(std::span(entries.data() + j * 12, 12), data_->size());
+        spans[j] = SpanOf(std::span(entries.data() + j * 12, 12), *data_);
         if (spans[j].length == 0) continue;
         low = std::min(low, spans[j].offset);
         high = std::max(high, spans[j].offset + spans[j].length);

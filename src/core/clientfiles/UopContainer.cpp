@@ -82,7 +82,7 @@ std::optional<std::vector<std::uint8_t>> UopContainer::payload(const UopEntry& e
 }
 
 bool UopContainer::readPayload(const UopEntry& entry, std::uint64_t offset, std::span<std::uint8_t> out) {
-    if (entry.compression != 0 || offset > entry.storedSize || out.size() > entry.storedSize - offset) return false;
+    if (entry.compression != 0 || !ByteSource::RangeWithin(entry.storedSize, offset, out.size())) return false;
     return bytes_->read(entry.payloadOffset + offset, out);
 }
 

@@ -44,19 +44,13 @@ std::unique_ptr<UopMapSource> UopMapSource::open(std::unique_ptr<UopContainer> c
     return source;
 }
 
-bool UopMapSource::block(int bx, int by, MapBlock& out) {
-    if (bx < 0 || by < 0 || bx >= geometry_.blockColumns() || by >= geometry_.blockRows()) return false;
-    const std::uint64_t index = static_cast<std::uint64_t>(bx) * geometry_.blockRows() + by;
-    const std::uint64_t chunk = index / kBlocksPerMapChunk;
-    if (chunk >= chunks_.size()) return false;
-    return container_->readPayload(*chunks_[chunk], (index % kBlocksPerMapChunk) * kMapBlockBytes, out);
-}
+bool UopMapSource::block(int bx, int by, MapBlock& out) { return column(bx, by, std::span(&out, 1)); }
 
 bool UopMapSource::column(int bx, int by, std::span<MapBlock> out) {
-    if (bx < 0 || by < 0 || bx >= geometry_.blockColumns() || by + static_cast<std::int64_t>(out.size()) > geometry_.blockRows())
-        return false;
+    const auto first = geometry_.blockIndex(bx, by, static_cast<std::int64_t>(out.size()));
+    if (!first) return false;
     // A column lies together inside a chunk, or in two when it crosses a chunk's end.
-    std::uint64_t index = static_cast<std::uint64_t>(bx) * geometry_.blockRows() + by;
+    std::uint64_t index = *first;
     std::size_t done = 0;
     while (done < out.size()) {
         const std::uint64_t chunk = index / kBlocksPerMapChunk;

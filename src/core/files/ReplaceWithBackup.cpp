@@ -6,15 +6,9 @@
 
 namespace qmk {
 
-namespace {
-
-QString QtPath(const std::string& path) { return PathToQString(path); }
-
-}  // namespace
-
 ReplaceResult WriteWholeFile(const std::string& path, const std::string& bytes) {
     ReplaceResult result;
-    QSaveFile file(QtPath(path));
+    QSaveFile file(PathToQString(path));
     if (!file.open(QIODevice::WriteOnly)) {
         result.error = file.errorString().toStdString();
         return result;
@@ -34,12 +28,12 @@ ReplaceResult WriteWholeFile(const std::string& path, const std::string& bytes) 
 
 ReplaceResult ReplaceKeepingBackup(const std::string& path, const std::string& bytes) {
     std::string backup;
-    if (QFile::exists(QtPath(path))) {
+    if (QFile::exists(PathToQString(path))) {
         backup = path + ".bak";
-        for (int n = 2; QFile::exists(QtPath(backup)); ++n) backup = path + ".bak" + std::to_string(n);
+        for (int n = 2; QFile::exists(PathToQString(backup)); ++n) backup = path + ".bak" + std::to_string(n);
         // Copied, not moved: if the new file cannot be written, the old one is still in its place.
-        QFile old(QtPath(path));
-        if (!old.copy(QtPath(backup))) {
+        QFile old(PathToQString(path));
+        if (!old.copy(PathToQString(backup))) {
             ReplaceResult failed;
             failed.error = "cannot keep a backup as " + backup + ": " + old.errorString().toStdString();
             return failed;
