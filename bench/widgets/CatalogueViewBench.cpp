@@ -49,61 +49,55 @@ void BM_ShowLoadedTree(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowLoadedTree)->Unit(benchmark::kMillisecond);
 
-void BM_ExpandAll(benchmark::State& state) {
+// Times `act` and the paint after it; `prepare` and its paint, which set the view up for each run, are
+// not timed.
+template <class Prepare, class Act>
+void TimeAfter(benchmark::State& state, Prepare prepare, Act act) {
     ShownView shown;
     for (auto _ : state) {
         state.PauseTiming();
-        shown.view.collapseAll();
+        prepare(shown);
         shown.paintNow();
         state.ResumeTiming();
-        shown.view.expandEveryNode();
+        act(shown);
         shown.paintNow();
     }
+}
+
+void BM_ExpandAll(benchmark::State& state) {
+    TimeAfter(
+        state, [](ShownView& shown) { shown.view.collapseAll(); },
+        [](ShownView& shown) { shown.view.expandEveryNode(); });
 }
 BENCHMARK(BM_ExpandAll)->Unit(benchmark::kMillisecond);
 
 // Qt's own expandAll, for comparison: it records every leaf as expanded too.
 void BM_QtExpandAll(benchmark::State& state) {
-    ShownView shown;
-    for (auto _ : state) {
-        state.PauseTiming();
-        shown.view.collapseAll();
-        shown.paintNow();
-        state.ResumeTiming();
-        shown.view.expandAll();
-        shown.paintNow();
-    }
+    TimeAfter(
+        state, [](ShownView& shown) { shown.view.collapseAll(); },
+        [](ShownView& shown) { shown.view.expandAll(); });
 }
 BENCHMARK(BM_QtExpandAll)->Unit(benchmark::kMillisecond);
 
 void BM_CollapseAll(benchmark::State& state) {
-    ShownView shown;
-    for (auto _ : state) {
-        state.PauseTiming();
-        shown.view.expandEveryNode();
-        shown.paintNow();
-        state.ResumeTiming();
-        shown.view.collapseAll();
-        shown.paintNow();
-    }
+    TimeAfter(
+        state, [](ShownView& shown) { shown.view.expandEveryNode(); },
+        [](ShownView& shown) { shown.view.collapseAll(); });
 }
 BENCHMARK(BM_CollapseAll)->Unit(benchmark::kMillisecond);
 
 // Alpha Sort through the model with everything expanded: the sort, the persistent indexes of the
 // expanded nodes moved, the repaint.
 void BM_AlphaSortExpandedView(benchmark::State& state) {
-    ShownView shown;
     const qmk::Tree unsorted = Catalogue().tree;
-    for (auto _ : state) {
-        state.PauseTiming();
-        shown.model.tree() = unsorted;
-        shown.model.reset();
-        shown.view.expandEveryNode();
-        shown.paintNow();
-        state.ResumeTiming();
-        shown.model.sortAll();
-        shown.paintNow();
-    }
+    TimeAfter(
+        state,
+        [&unsorted](ShownView& shown) {
+            shown.model.tree() = unsorted;
+            shown.model.reset();
+            shown.view.expandEveryNode();
+        },
+        [](ShownView& shown) { shown.model.sortAll(); });
 }
 BENCHMARK(BM_AlphaSortExpandedView)->Unit(benchmark::kMillisecond);
 

@@ -101,9 +101,8 @@ bool ItemCatalogueTab::LoadITEMSTXTThing() {
 }
 
 void ItemCatalogueTab::ChooseNode(NodeId node) {
-    if (node == kNoNode) return;
     const ItemNodeData* record = catalogue_.recordOf(node);
-    if (!record) return;  // a group: the current item and the picture stay
+    if (!record) return;  // empty space or a group: the current item and the picture stay
     form_.CurrentItemId = record->ItemId.str();
     const ItemNumber number = ItemNumberOf(form_.CurrentItemId);
     if (number.kind == ItemNumber::Kind::Invalid) {

@@ -58,8 +58,7 @@ LocationCatalogueTab::LocationCatalogueTab(TZYKForm& form, Dialogs& dialogs, con
 bool LocationCatalogueTab::LoadLOCATIONTXTThing() {
     // Only a read that a bad line ended leaves nodes behind with the button still enabled: read the
     // corrected file into an empty tree rather than append a second copy of its first part.
-    catalogue_.tree.clear();
-    catalogue_.records.clear();
+    catalogue_.clear();
     model_->reset();
     const std::string path = files_.catalogueFile("location.txt");
     return RunCatalogueLoad(&form_, dialogs_, *model_, LoadLOCATIONTXT, [&](Progress& progress) {
@@ -68,9 +67,8 @@ bool LocationCatalogueTab::LoadLOCATIONTXTThing() {
 }
 
 void LocationCatalogueTab::ChooseNode(NodeId node) {
-    if (node == kNoNode) return;
     const LocationNodeData* record = catalogue_.recordOf(node);
-    if (!record) return;  // a category
+    if (!record) return;  // empty space or a category
     form_.CurrentLocation = {record->X, record->Y, record->Z};
     if (form_.setupTab()->AutoDisplayMap->isChecked()) form_.DisplayMap(1);
 }

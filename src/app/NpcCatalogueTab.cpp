@@ -47,7 +47,6 @@ bool NpcCatalogueTab::LoadNPCSTXTThing() {
 }
 
 void NpcCatalogueTab::ChooseNode(NodeId node) {
-    if (node == kNoNode) return;
     if (const NpcNodeData* record = catalogue_.recordOf(node)) form_.CurrentNpcName = record->Name;
 }
 

@@ -3,38 +3,25 @@
 #include "CatalogueKinds.h"
 #include "FileKinds.h"
 #include "Json.h"
-#include "TreeJson.h"
 #include "catalogues/LocationCatalogue.h"
 
 namespace qmk::cli {
 
 namespace {
 
+JsonFields Fields(const LocationNodeData& record) {
+    return {{"Name", JsonStringFromLatin1(record.Name)},
+            {"X", JsonStringFromLatin1(record.X)},
+            {"Y", JsonStringFromLatin1(record.Y)},
+            {"Z", JsonStringFromLatin1(record.Z)}};
+}
+
 int Dump(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) return kExitUsage;
-    NoProgress progress;
-    LocationCatalogue catalogue;
-    const CatalogueReadResult result = ReadLocationCatalogueFile(args.front(), progress, catalogue);
-    if (result.status == CatalogueReadResult::Status::CannotOpen) return ReportCatalogueRead(args.front(), result, err);
-    WriteTreeJson(out, catalogue.tree, [&catalogue](std::int32_t index) {
-        const LocationNodeData& record = catalogue.records[static_cast<std::size_t>(index)];
-        return JsonFields{{"Name", JsonStringFromLatin1(record.Name)},
-                          {"X", JsonStringFromLatin1(record.X)},
-                          {"Y", JsonStringFromLatin1(record.Y)},
-                          {"Z", JsonStringFromLatin1(record.Z)}};
-    });
-    out << '\n';
-    return ReportCatalogueRead(args.front(), result, err);
+    return DumpCatalogue(args, out, err, ReadLocationCatalogueFile, Fields);
 }
 
 int Count(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) return kExitUsage;
-    NoProgress progress;
-    LocationCatalogue catalogue;
-    const CatalogueReadResult result = ReadLocationCatalogueFile(args.front(), progress, catalogue);
-    if (result.status == CatalogueReadResult::Status::CannotOpen) return ReportCatalogueRead(args.front(), result, err);
-    WriteCountJson(out, catalogue.tree);
-    return ReportCatalogueRead(args.front(), result, err);
+    return CountCatalogue(args, out, err, ReadLocationCatalogueFile);
 }
 
 const FileKindRegistration registration({"locations", "FILE", Dump, Count});

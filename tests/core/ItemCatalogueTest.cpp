@@ -19,13 +19,9 @@ struct Read {
 
 Read ReadItems(const std::string& text) {
     Read read;
-    LineReader reader(text);
-    read.progress.begin(kItemsCaption, static_cast<int>(reader.countLines()));
-    ParseItemCatalogue(reader, read.progress, read.catalogue);
-    read.outline = Outline(read.catalogue.tree, [&](std::int32_t index) {
-        const ItemNodeData& r = read.catalogue.records[static_cast<std::size_t>(index)];
-        return r.Name.str() + "|" + r.ItemId.str();
-    });
+    ParseText(text, kItemsCaption, ParseItemCatalogue, read.progress, read.catalogue);
+    read.outline = CatalogueOutline(read.catalogue,
+                                    [](const ItemNodeData& r) { return r.Name.str() + "|" + r.ItemId.str(); });
     return read;
 }
 

@@ -15,11 +15,8 @@ struct Read {
 
 Read ReadLocations(const std::string& text) {
     Read read;
-    LineReader reader(text);
-    read.progress.begin(kLocationsCaption, static_cast<int>(reader.countLines()));
-    read.result = ParseLocationCatalogue(reader, read.progress, read.catalogue);
-    read.outline = Outline(read.catalogue.tree, [&](std::int32_t index) {
-        const LocationNodeData& r = read.catalogue.records[static_cast<std::size_t>(index)];
+    read.result = ParseText(text, kLocationsCaption, ParseLocationCatalogue, read.progress, read.catalogue);
+    read.outline = CatalogueOutline(read.catalogue, [](const LocationNodeData& r) {
         if (r.Name == kLocationFiller && r.X == kLocationFiller && r.Y == kLocationFiller && r.Z == kLocationFiller)
             return std::string("filler");
         return r.Name + "|" + r.X + "|" + r.Y + "|" + r.Z;

@@ -14,12 +14,8 @@ struct Read {
 
 Read ReadNpcs(const std::string& text) {
     Read read;
-    LineReader reader(text);
-    read.progress.begin(kNpcsCaption, static_cast<int>(reader.countLines()));
-    ParseNpcCatalogue(reader, read.progress, read.catalogue);
-    read.outline = Outline(read.catalogue.tree, [&](std::int32_t index) {
-        return read.catalogue.records[static_cast<std::size_t>(index)].Name;
-    });
+    ParseText(text, kNpcsCaption, ParseNpcCatalogue, read.progress, read.catalogue);
+    read.outline = CatalogueOutline(read.catalogue, [](const NpcNodeData& r) { return r.Name; });
     return read;
 }
 

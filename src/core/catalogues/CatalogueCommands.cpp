@@ -1,5 +1,6 @@
 #include "catalogues/CatalogueCommands.h"
 
+#include "catalogues/CatalogueLine.h"
 #include "text/TextHelpers.h"
 #include "text/Trim.h"
 
@@ -9,12 +10,11 @@ ItemNumber ItemNumberOf(std::string_view itemId) {
     const std::string text = "$" + std::string(itemId);
     ItemNumber number;
     if (TrimBoth(text) == "$") return number;
-    if (const std::optional<std::int32_t> value = ParseInt32(text)) {
+    if (const std::optional<std::int32_t> value = ConvertInteger(text, number.error)) {
         number.kind = ItemNumber::Kind::Number;
         number.value = *value;
     } else {
         number.kind = ItemNumber::Kind::Invalid;
-        number.error = "'" + text + "' is not a valid integer value";
     }
     return number;
 }

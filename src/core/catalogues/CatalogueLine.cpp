@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/TextHelpers.h"
+
 namespace qmk {
 
 namespace {
@@ -45,6 +47,12 @@ std::string_view LineBody(std::string_view line) {
 std::string_view Columns(std::string_view text, std::size_t first, std::size_t count) {
     if (first == 0 || first > text.size()) return {};
     return text.substr(first - 1, count);
+}
+
+std::optional<std::int32_t> ConvertInteger(std::string_view text, std::string& error) {
+    const std::optional<std::int32_t> value = ParseInt32(text);
+    if (!value) error = "'" + std::string(text) + "' is not a valid integer value";
+    return value;
 }
 
 }  // namespace qmk

@@ -3,6 +3,9 @@
 // and its body is what follows a two-character prefix, without the blanks around it. Everything here
 // works on views into the line, so a reader allocates nothing to look at a line.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace qmk {
@@ -18,5 +21,9 @@ std::string_view LineBody(std::string_view line);
 // Columns `first` (counted from 1) to first + count - 1 of the text; columns past its end are blanks,
 // so the result is shorter rather than padded.
 std::string_view Columns(std::string_view text, std::size_t first, std::size_t count);
+
+// The standard integer conversion (ParseInt32); when it fails, `error` gets the message the tool shows,
+// which quotes the text as converted.
+std::optional<std::int32_t> ConvertInteger(std::string_view text, std::string& error);
 
 }  // namespace qmk

@@ -4,21 +4,11 @@
 
 namespace qmk {
 
-namespace {
-
-NodeId OrRoot(NodeId parent) { return parent == kNoNode ? Tree::kRoot : parent; }
-
-}  // namespace
-
 void ParseItemCatalogue(LineReader& reader, Progress& progress, ItemCatalogue& into) {
     Tree& tree = into.tree;
     NodeId group = kNoNode;
     NodeId category = kNoNode;
     NodeId subCategory = kNoNode;
-    auto addRecord = [&into](ItemNodeData record) {
-        into.records.push_back(record);
-        return static_cast<std::int32_t>(into.records.size() - 1);
-    };
 
     std::string_view line;
     while (reader.next(line)) {
@@ -32,17 +22,17 @@ void ParseItemCatalogue(LineReader& reader, Progress& progress, ItemCatalogue& i
                 break;
             case 'C':
                 if (second != '=') break;
-                category = tree.add(OrRoot(group), std::string(LineBody(line)), addRecord({}));
+                category = tree.add(ParentOrRoot(group), std::string(LineBody(line)), into.addRecord({}));
                 break;
             case 'S':
-                subCategory = tree.add(OrRoot(category), std::string(LineBody(line)), addRecord({}));
+                subCategory = tree.add(ParentOrRoot(category), std::string(LineBody(line)), into.addRecord({}));
                 break;
             case 'I': {
                 const std::string_view body = LineBody(line);
                 ItemNodeData record{InlineText<50>(TrimmedView(Columns(body, 1, 50))),
                                     InlineText<4>(TrimmedView(Columns(body, 51, 4)))};
                 const std::string_view name = record.Name.view();
-                tree.add(OrRoot(subCategory), std::string(name), addRecord(record));
+                tree.add(ParentOrRoot(subCategory), std::string(name), into.addRecord(record));
                 progress.step();
                 break;
             }

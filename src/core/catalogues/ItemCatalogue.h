@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "catalogues/CatalogueRead.h"
+#include "catalogues/CatalogueTree.h"
 #include "catalogues/InlineText.h"
-#include "tree/Tree.h"
 
 namespace qmk {
 
@@ -21,16 +21,10 @@ struct ItemNodeData {
     InlineText<4> ItemId;  // hexadecimal text as written (0EED), not checked; empty for categories
 };
 
-struct ItemCatalogue {
-    Tree tree;
-    std::vector<ItemNodeData> records;
-
+// A group node has no record.
+struct ItemCatalogue : CatalogueTree<ItemNodeData> {
     // Every node the reader added, all four kinds: where the search ends.
     std::size_t nodeCount() const { return tree.size(); }
-    // The record of a node, or nullptr for a group node.
-    const ItemNodeData* recordOf(NodeId node) const {
-        return tree.hasRecord(node) ? &records[static_cast<std::size_t>(tree.record(node))] : nullptr;
-    }
 };
 
 inline constexpr const char* kItemsCaption = "Loading ITEMS.TXT";

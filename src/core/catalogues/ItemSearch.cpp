@@ -1,6 +1,7 @@
 #include "catalogues/ItemSearch.h"
 
 #include "catalogues/CatalogueLine.h"
+#include "text/TextHelpers.h"
 
 namespace qmk {
 
@@ -20,11 +21,7 @@ bool ContainsFolded(std::string_view haystack, std::string_view foldedNeedle) {
     return false;
 }
 
-std::string FoldedSearchText(std::string_view searchText) {
-    std::string folded(TrimmedView(searchText));
-    for (char& c : folded) c = UpperAscii(c);
-    return folded;
-}
+std::string FoldedSearchText(std::string_view searchText) { return ToUpperAscii(TrimmedView(searchText)); }
 
 }  // namespace
 

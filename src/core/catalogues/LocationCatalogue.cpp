@@ -9,16 +9,10 @@ const std::string kLocationFiller = "0" + std::string(79, ' ');
 
 namespace {
 
-NodeId OrRoot(NodeId parent) { return parent == kNoNode ? Tree::kRoot : parent; }
-
 // One coordinate's five columns as decimal text, or the conversion error the tool shows.
 bool Coordinate(std::string_view body, std::size_t first, std::string& value, std::string& error) {
-    const std::string_view text = TrimmedView(Columns(body, first, 5));
-    const std::optional<std::int32_t> number = ParseInt32(text);
-    if (!number) {
-        error = "'" + std::string(text) + "' is not a valid integer value";
-        return false;
-    }
+    const std::optional<std::int32_t> number = ConvertInteger(TrimmedView(Columns(body, first, 5)), error);
+    if (!number) return false;
     value = IntToStrSafe(*number);
     return true;
 }
@@ -42,9 +36,9 @@ CatalogueReadResult ParseLocationCatalogue(LineReader& reader, Progress& progres
                 if (second == '=') category = tree.add(Tree::kRoot, std::string(LineBody(line)));
                 break;
             case 'S':
-                into.records.push_back({kLocationFiller, kLocationFiller, kLocationFiller, kLocationFiller});
-                subCategory = tree.add(OrRoot(category), std::string(LineBody(line)),
-                                       static_cast<std::int32_t>(into.records.size() - 1));
+                subCategory =
+                    tree.add(ParentOrRoot(category), std::string(LineBody(line)),
+                             into.addRecord({kLocationFiller, kLocationFiller, kLocationFiller, kLocationFiller}));
                 break;
             case 'L': {
                 const std::string_view body = LineBody(line);
@@ -60,9 +54,8 @@ CatalogueReadResult ParseLocationCatalogue(LineReader& reader, Progress& progres
                     result.line = lineNumber;
                     return result;
                 }
-                into.records.push_back(std::move(record));
-                tree.add(OrRoot(subCategory), into.records.back().Name,
-                         static_cast<std::int32_t>(into.records.size() - 1));
+                const std::int32_t index = into.addRecord(std::move(record));
+                tree.add(ParentOrRoot(subCategory), into.records.back().Name, index);
                 progress.step();
                 break;
             }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogues/CatalogueRead.h"
-#include "tree/Tree.h"
+#include "catalogues/CatalogueTree.h"
 
 namespace qmk {
 
@@ -24,14 +24,8 @@ struct LocationNodeData {
 // What a sub-category record holds in all four fields: "0" and 79 blanks, untrimmed.
 extern const std::string kLocationFiller;
 
-struct LocationCatalogue {
-    Tree tree;
-    std::vector<LocationNodeData> records;
-
-    const LocationNodeData* recordOf(NodeId node) const {
-        return tree.hasRecord(node) ? &records[static_cast<std::size_t>(tree.record(node))] : nullptr;
-    }
-};
+// A category node has no record.
+struct LocationCatalogue : CatalogueTree<LocationNodeData> {};
 
 inline constexpr const char* kLocationsCaption = "Loading LOCATION.TXT";
 

@@ -14,10 +14,9 @@ void ParseNpcCatalogue(LineReader& reader, Progress& progress, NpcCatalogue& int
                 category = into.tree.add(Tree::kRoot, std::string(LineBody(line)));
                 break;
             case 'N': {
-                into.records.push_back({std::string(LineBody(line))});
+                const std::int32_t index = into.addRecord({std::string(LineBody(line))});
                 const std::string& name = into.records.back().Name;
-                into.tree.add(category == kNoNode ? Tree::kRoot : category, name,
-                              static_cast<std::int32_t>(into.records.size() - 1));
+                into.tree.add(ParentOrRoot(category), name, index);
                 progress.setCaption(name);
                 progress.step();
                 break;

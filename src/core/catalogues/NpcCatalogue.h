@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "catalogues/CatalogueRead.h"
-#include "tree/Tree.h"
+#include "catalogues/CatalogueTree.h"
 
 namespace qmk {
 
@@ -16,14 +16,8 @@ struct NpcNodeData {
     std::string Name;  // typed after the command word
 };
 
-struct NpcCatalogue {
-    Tree tree;
-    std::vector<NpcNodeData> records;
-
-    const NpcNodeData* recordOf(NodeId node) const {
-        return tree.hasRecord(node) ? &records[static_cast<std::size_t>(tree.record(node))] : nullptr;
-    }
-};
+// A category node has no record.
+struct NpcCatalogue : CatalogueTree<NpcNodeData> {};
 
 inline constexpr const char* kNpcsCaption = "Loading NPCS.TXT";
 
