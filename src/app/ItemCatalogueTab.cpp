@@ -119,7 +119,10 @@ void ItemCatalogueTab::createCommand(CreateKind kind, const UpDownEdit* amount) 
     const auto pieces =
         ComposeCreate(kind, form_.CurrentItemId, DeleteThousandSeparators(ToBytes(amount->edit()->text())), &error);
     if (!pieces) {
-        if (!error.empty()) dialogs_.warning(kMessageTitle, error);
+        if (!error.empty())
+            dialogs_.warning(kMessageTitle, error);
+        else
+            form_.ShowStatus(QStringLiteral("Nothing typed: choose an item first."));
         return;
     }
     form_.SendAssembled(*pieces);

@@ -54,6 +54,9 @@ public:
     // A loader given in AppServices under the same name takes its place (widget tests).
     void RegisterStartupLoader(const char* option, StartupLoader loader);
 
+    // Every status message carries the time it was shown, so a repeated click is visibly a new event.
+    void ShowStatus(const QString& message);
+
     SetupTab* setupTab() const { return setup_; }
     QTabWidget* pageControl() const { return PageControl1; }
 
@@ -64,8 +67,6 @@ private:
     void FixedCommandClick(const FixedCommand& command);
     void ArgumentCommandClick(const ArgumentCommand& command);
     void ShowOutcome(const CommandOutcome& outcome);
-    // Every status message carries the time it was shown, so a repeated click is visibly a new event.
-    void ShowStatus(const QString& message);
     QWidget* AddTab(const char* name, const char* caption, QWidget* page = nullptr);
     void BuildTabs();
     // The catalogue part of the Item Creation, Traveling or NPCs tab (ZYKFormCatalogues.cpp).

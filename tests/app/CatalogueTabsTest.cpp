@@ -116,6 +116,7 @@ TEST_F(CatalogueTabsTest, ChoosingAnItemThenTheCreateAndSpawnCommands) {
 
     click("Create");
     EXPECT_EQ(typed(), "") << "no item chosen: nothing typed";
+    EXPECT_EQ(status(), QStringLiteral("Nothing typed: choose an item first.")) << "but the click answers";
     click("SpawnItem");
     EXPECT_EQ(typed(), ".spawnitem \r");
 
@@ -135,8 +136,10 @@ TEST_F(CatalogueTabsTest, ChoosingAnItemThenTheCreateAndSpawnCommands) {
     EXPECT_EQ(form->CurrentItemId, "0EED");
     pressOn(view, 5);  // a sub-category: no number
     EXPECT_EQ(form->CurrentItemId, "");
-    click("Create");
+    form->statusBar()->clearMessage();
+    click("CreateStack");
     EXPECT_EQ(typed(), "");
+    EXPECT_EQ(status(), QStringLiteral("Nothing typed: choose an item first."));
     EXPECT_TRUE(dialogs.shown.empty());
 
     // By keyboard: the selected node when a key is released.
