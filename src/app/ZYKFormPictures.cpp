@@ -59,7 +59,10 @@ void TZYKForm::DisplayMap(int) {
     Canvas canvas = CanvasOf(*radarMap, kRadarWidth, kRadarHeight);
     const RadarResult result = RenderRadarMap(PathFromQString(setupTab()->UODirectory->text()), facet, CurrentLocation.X,
                                               CurrentLocation.Y, canvas);
-    if (result.outcome == RadarResult::Outcome::NotDrawn) return;
+    if (result.outcome == RadarResult::Outcome::NotDrawn) {
+        ShowStatus(QStringLiteral("No map drawn: choose a location first."));
+        return;
+    }
     if (result.started) {
         radarMap->setPixmap(PixmapOf(canvas));
         // Where the picture lies in the world, for the pointer's tile.

@@ -239,6 +239,8 @@ TEST_F(CatalogueTabsTest, ChoosingALocationThenGotoAndDisplay) {
     write("location.txt", kLocations);
     create();
     click("LoadLOCATIONTXT");
+    click("Display");
+    EXPECT_EQ(status(), QStringLiteral("No map drawn: choose a location first."));
     click("GotoXYZ");
     EXPECT_EQ(typed(), ".goxyz   \r") << "nothing chosen: the command word and two blanks";
     pressOn(locations()->treeView(), 0);  // a category: nothing
