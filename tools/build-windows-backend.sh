@@ -21,7 +21,7 @@ command -v "$cxx" >/dev/null || { echo "$cxx not found (Debian: g++-mingw-w64-x8
 [ -f "$gtest_root/src/gtest-all.cc" ] || { echo "GoogleTest sources not found in $gtest_root (Debian: libgtest-dev)" >&2; exit 1; }
 
 flags=(-std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Werror -I"$root/src/core" -I"$root/src/platform"
-       -I"$root/tools/typing-measure"
+       -I"$root/tools/typing-measure" -I"$root/tools/client-standin"
        -isystem "$gtest_root/include")
 mkdir -p "$build_dir/obj"
 

@@ -27,10 +27,6 @@ Answer MessageBoxDialogs::question(const std::string& title, const std::string& 
     return Answer::Closed;
 }
 
-}  // namespace qmk
-
-namespace qmk {
-
 std::optional<std::string> MessageBoxDialogs::chooseDirectory(const std::string& title, const std::string& start) {
     const QString chosen = QFileDialog::getExistingDirectory(parent_, ToQString(title), PathToQString(start));
     if (chosen.isEmpty()) return std::nullopt;

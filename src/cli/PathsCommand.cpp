@@ -5,13 +5,14 @@
 #include <QJsonObject>
 
 #include "CliLocations.h"
+#include "files/PathText.h"
 
 namespace qmk::cli {
 
 namespace {
 
 QString Absolute(const std::string& path) {
-    return QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(path)));
+    return QDir::cleanPath(QDir::current().absoluteFilePath(PathToQString(path)));
 }
 
 }  // namespace

@@ -250,7 +250,9 @@ TEST(CommandTables, EveryStoppedCommandSaysWhatIsMissing) {
     for (const ArgumentCommand& command : ArgumentCommands()) {
         const bool stoppable = !command.guard.empty() || command.component == "CreateHair" ||
                                command.component == "CreateFaceHair";
-        if (stoppable) EXPECT_EQ(NothingTypedReason(command).find("command's value"), std::string::npos) << command.component;
+        if (stoppable) {
+            EXPECT_EQ(NothingTypedReason(command).find("command's value"), std::string::npos) << command.component;
+        }
     }
 }
 

@@ -52,11 +52,8 @@ StandIn::Read StandIn::readSome(std::chrono::milliseconds timeout) {
     if (count <= 0) return Read::Closed;
     buffer_.append(chunk, static_cast<std::size_t>(count));
     for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos;) {
-        const std::string report = buffer_.substr(0, end);
+        reports_.add(std::string_view(buffer_).substr(0, end));
         buffer_.erase(0, end + 1);
-        const std::size_t space = report.find(' ');
-        if (space == std::string::npos) continue;
-        reports_.emplace_back(report.substr(0, space), report.substr(space + 1));
     }
     return Read::Data;
 }
@@ -64,13 +61,7 @@ StandIn::Read StandIn::readSome(std::chrono::milliseconds timeout) {
 std::optional<std::string> StandIn::nextReport(const std::string& kind, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        for (auto it = reports_.begin(); it != reports_.end(); ++it) {
-            if (it->first == kind) {
-                std::string text = std::move(it->second);
-                reports_.erase(it);
-                return text;
-            }
-        }
+        if (std::optional<std::string> text = reports_.take(kind)) return text;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left <= 0ms || readSome(left) == Read::Closed) return std::nullopt;
     }
@@ -87,14 +78,7 @@ std::deque<std::string> StandIn::takeArrivedLines() {
     while (readSome(0ms) == Read::Data) {
     }
     std::deque<std::string> lines;
-    for (auto it = reports_.begin(); it != reports_.end();) {
-        if (it->first == "line") {
-            lines.push_back(std::move(it->second));
-            it = reports_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    while (std::optional<std::string> line = reports_.take("line")) lines.push_back(std::move(*line));
     return lines;
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "StandInReports.h"
+
 namespace qmk::e2e {
 
 using namespace std::chrono_literals;
@@ -39,7 +41,7 @@ private:
     pid_t pid_ = -1;
     int output_ = -1;
     std::string buffer_;
-    std::deque<std::pair<std::string, std::string>> reports_;  // kind, text
+    standin::Reports reports_;
 };
 
 // Polls until the condition holds or the timeout passes; returns the condition's last value.

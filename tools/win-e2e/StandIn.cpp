@@ -22,19 +22,12 @@ StandIn::StandIn(const std::wstring& title, const std::vector<std::wstring>& opt
 std::optional<std::string> StandIn::nextReport(const std::string& kind, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        for (auto it = reports_.begin(); it != reports_.end(); ++it) {
-            if (it->first == kind) {
-                std::string text = std::move(it->second);
-                reports_.erase(it);
-                return text;
-            }
-        }
+        if (std::optional<std::string> text = reports_.take(kind)) return text;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left <= 0ms) return std::nullopt;
         const std::optional<std::string> report = process_.nextLine(left);
         if (!report) return std::nullopt;
-        const std::size_t space = report->find(' ');
-        if (space != std::string::npos) reports_.emplace_back(report->substr(0, space), report->substr(space + 1));
+        reports_.add(*report);
     }
 }
 

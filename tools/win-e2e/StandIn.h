@@ -1,13 +1,13 @@
 #pragma once
 // The Windows client stand-in (client-standin.exe) as a test sees it: started beside the test program,
 // its reports read with deadlines, ended when the object goes (or earlier, as a client that closes).
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "StandInReports.h"
 #include "console/WindowSystem.h"
 
 namespace qmk::wine {
@@ -32,7 +32,7 @@ private:
     std::optional<std::string> nextReport(const std::string& kind, std::chrono::milliseconds timeout);
 
     ChildProcess process_;
-    std::deque<std::pair<std::string, std::string>> reports_;  // kind, text; not asked for yet
+    standin::Reports reports_;  // not asked for yet
 };
 
 // Latin-1 bytes as the wide text a command line carries.

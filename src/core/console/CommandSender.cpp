@@ -4,6 +4,15 @@
 
 namespace qmk {
 
+namespace {
+
+std::string TitleToFind(const CommandOptions& options) {
+    std::string title = TrimBoth(options.clientTitle);
+    return title.empty() ? std::string(kClientTitle) : title;
+}
+
+}  // namespace
+
 CommandSender::CommandSender(TSendKeys& keys, Dialogs& dialogs, OptionsSource options)
     : keys_(keys), dialogs_(dialogs), options_(std::move(options)) {}
 
@@ -29,7 +38,7 @@ CommandOutcome CommandSender::SendAssembled(const std::vector<std::string>& piec
 CommandOutcome CommandSender::send(CommandCharacter character, const std::vector<std::string_view>& pieces) {
     const CommandOptions options = options_();
     keys_.setKeyDelayMs(options.keyDelayMs);
-    keys_.GetWindowHandle(clientTitle());
+    keys_.GetWindowHandle(TitleToFind(options));
 
     const std::string prefix =
         character == CommandCharacter::Trimmed ? TrimBoth(options.commandCharacter) : options.commandCharacter;
@@ -61,10 +70,7 @@ CommandOutcome CommandSender::send(CommandCharacter character, const std::vector
     return report(std::move(outcome));
 }
 
-std::string CommandSender::clientTitle() const {
-    std::string title = TrimBoth(options_().clientTitle);
-    return title.empty() ? std::string(kClientTitle) : title;
-}
+std::string CommandSender::clientTitle() const { return TitleToFind(options_()); }
 
 CommandOutcome CommandSender::report(CommandOutcome outcome) {
     if (reporter_) reporter_(outcome);

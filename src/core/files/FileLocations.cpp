@@ -4,18 +4,15 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "files/PathText.h"
+
 namespace qmk {
 
 namespace {
 
-// Paths are UTF-8 text; Qt turns them into what the platform's file functions take.
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string Join(const std::string& dir, std::string_view name) {
     if (dir.empty()) return std::string(name);
-    return QDir(FromUtf8(dir)).filePath(FromUtf8(name)).toUtf8().toStdString();
+    return PathFromQString(QDir(PathToQString(dir)).filePath(PathToQString(name)));
 }
 
 }  // namespace
@@ -23,7 +20,7 @@ std::string Join(const std::string& dir, std::string_view name) {
 std::string FileLocations::catalogueFile(std::string_view name) const {
     for (const std::string& dir : catalogueDirs) {
         const std::string path = Join(dir, name);
-        if (QFileInfo(FromUtf8(path)).isFile()) return path;
+        if (QFileInfo(PathToQString(path)).isFile()) return path;
     }
     return Join(catalogueDirs.empty() ? std::string() : catalogueDirs.front(), name);
 }
@@ -37,7 +34,7 @@ std::string ShippedCatalogueDir() {
 }
 
 bool MakeSettingsDirectory(const FileLocations& files, std::string* error) {
-    const QString dir = QFileInfo(FromUtf8(files.settingsFile)).absolutePath();
+    const QString dir = QFileInfo(PathToQString(files.settingsFile)).absolutePath();
     if (QDir().mkpath(dir)) return true;
     if (error) *error = "cannot create the settings directory " + dir.toStdString();
     return false;

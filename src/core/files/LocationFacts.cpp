@@ -16,13 +16,13 @@
 #include <windows.h>
 #endif
 
+#include "files/PathText.h"
+
 namespace qmk {
 
 namespace {
 
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-std::string Environment(const char* name) { return qEnvironmentVariable(name).toUtf8().toStdString(); }
+std::string Environment(const char* name) { return PathFromQString(qEnvironmentVariable(name)); }
 
 // Not QCoreApplication::applicationDirPath: the command-line program has no application object.
 QString ExecutableDir() {
@@ -60,11 +60,11 @@ LocationFacts GatherLocationFacts(bool portable) {
 #ifdef QUILLMARK_BIN_TO_DATA
     if (!exeDir.isEmpty()) {
         const QString dataDir = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral(QUILLMARK_BIN_TO_DATA)));
-        if (QFileInfo(dataDir).isDir()) facts.installedDataDir = ToUtf8(dataDir);
+        if (QFileInfo(dataDir).isDir()) facts.installedDataDir = PathFromQString(dataDir);
     }
 #endif
     if (facts.platform == HostPlatform::Windows) {
-        facts.executableDir = ToUtf8(exeDir);
+        facts.executableDir = PathFromQString(exeDir);
         facts.executableDirWritable = !facts.installedDataDir.empty() && !portable && CanCreateFileIn(exeDir);
         facts.appData = Environment("APPDATA");
     } else {

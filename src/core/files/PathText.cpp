@@ -2,28 +2,28 @@
 
 namespace qmk {
 
+namespace {
+
+// The length of the sequence a lead byte starts: 2 to 4, 1 for any other byte.
+std::size_t SequenceLength(unsigned char lead) {
+    return (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view bytes) {
+    // The smallest code each length may carry: anything below is an overlong form.
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        char32_t smallest = 0;
         if (lead < 0x80) {
             ++i;
             continue;
         }
-        if ((lead >> 5) == 0x6) {
-            length = 2;
-            smallest = 0x80;
-        } else if ((lead >> 4) == 0xE) {
-            length = 3;
-            smallest = 0x800;
-        } else if ((lead >> 3) == 0x1E) {
-            length = 4;
-            smallest = 0x10000;
-        } else {
-            return false;
-        }
+        const std::size_t length = SequenceLength(lead);
+        if (length == 1) return false;  // a continuation byte, or a byte no sequence starts with
+        const char32_t smallest = kSmallest[length];
         if (i + length > bytes.size()) return false;
         char32_t code = lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
@@ -48,7 +48,7 @@ std::string PathFromCutFileText(std::string_view bytes) {
     for (std::size_t drop = 1; drop <= 3 && drop <= bytes.size(); ++drop) {
         const auto lead = static_cast<unsigned char>(bytes[bytes.size() - drop]);
         if ((lead & 0xC0) == 0x80) continue;  // a continuation byte: look one further back
-        const std::size_t length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const std::size_t length = SequenceLength(lead);
         const std::string_view kept = bytes.substr(0, bytes.size() - drop);
         if (length > drop && IsValidUtf8(kept)) return std::string(kept);
         break;

@@ -11,10 +11,6 @@ namespace qmk {
 
 namespace {
 
-QString ToQtPath(const std::string& path) {
-    return PathToQString(path);
-}
-
 SettingsFileResult Failure(const QString& reason) {
     SettingsFileResult result;
     result.ok = false;
@@ -23,7 +19,7 @@ SettingsFileResult Failure(const QString& reason) {
 }
 
 SettingsFileResult WriteAtomically(const std::string& path, const std::string& bytes) {
-    QSaveFile file(ToQtPath(path));
+    QSaveFile file(PathToQString(path));
     if (!file.open(QIODevice::WriteOnly)) return Failure(file.errorString());
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         const QString reason = file.errorString();
@@ -47,7 +43,7 @@ SettingsFileResult ReadSettingsFile(const std::string& path, Settings& settings)
 }
 
 SettingsFileResult LoadSettingsFile(const std::string& path, Settings& settings) {
-    if (!QFileInfo::exists(ToQtPath(path))) {
+    if (!QFileInfo::exists(PathToQString(path))) {
         SettingsFileResult result = WriteAtomically(path, JoinCrLf(DefaultSettingsLines()));
         result.createdDefault = result.ok;
         return result;

@@ -220,6 +220,10 @@ KeyResult Keyboard::press(const Stroke& stroke) {
     return KeyResult::Typed;
 }
 
+std::vector<Keyboard::Borrowed>::iterator Keyboard::borrowedFor(KeySym keysym) {
+    return std::find_if(borrowed_.begin(), borrowed_.end(), [keysym](const Borrowed& b) { return b.keysym == keysym; });
+}
+
 std::vector<Keyboard::Borrowed>::iterator Keyboard::lend(KeySym keysym) {
     KeyCode keycode = spareKeycode();
     if (keycode == 0 && !borrowed_.empty()) {
@@ -247,9 +251,7 @@ void Keyboard::prepare(const std::vector<KeySym>& keysyms) {
     if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return;
     bool lent = false;
     for (KeySym keysym : keysyms) {
-        const auto borrowed = std::find_if(borrowed_.begin(), borrowed_.end(),
-                                           [keysym](const Borrowed& b) { return b.keysym == keysym; });
-        if (borrowed != borrowed_.end()) continue;
+        if (borrowedFor(keysym) != borrowed_.end()) continue;
         if (find(keysym, state.group)) continue;
         // Never more than the spare keys: taking one back here would empty a key of this very run.
         if (spareKeycode() == 0) break;
@@ -266,8 +268,7 @@ void Keyboard::prepare(const std::vector<KeySym>& keysyms) {
 }
 
 KeyResult Keyboard::typeThroughSpareKey(KeySym keysym) {
-    auto borrowed = std::find_if(borrowed_.begin(), borrowed_.end(),
-                                 [keysym](const Borrowed& b) { return b.keysym == keysym; });
+    auto borrowed = borrowedFor(keysym);
     if (borrowed == borrowed_.end()) borrowed = lend(keysym);
     if (borrowed == borrowed_.end()) return KeyResult::NoKey;
     const KeyResult result = press(Stroke{borrowed->keycode, 0, -1});
@@ -307,9 +308,7 @@ KeyResult Keyboard::type(KeySym keysym) {
     if (!ensureMap()) return KeyResult::Failed;
     XkbStateRec state;
     if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return KeyResult::Failed;
-    const bool onLayout = std::none_of(borrowed_.begin(), borrowed_.end(), [keysym](const Borrowed& b) {
-        return b.keysym == keysym;
-    });
+    const bool onLayout = borrowedFor(keysym) == borrowed_.end();
     std::optional<Stroke> stroke = onLayout ? find(keysym, state.group) : std::nullopt;
     const KeyResult result = stroke ? press(*stroke) : typeThroughSpareKey(keysym);
     // A line is done: the keys lent for it go back.

@@ -57,6 +57,8 @@ private:
     std::optional<unsigned> modsForLevel(XkbKeyTypePtr type, int level) const;
     KeyCode spareKeycode() const;
     KeyResult press(const Stroke& stroke);
+    // The spare key lent to this symbol; end() when none is.
+    std::vector<Borrowed>::iterator borrowedFor(KeySym keysym);
     std::vector<Borrowed>::iterator lend(KeySym keysym);
     KeyResult typeThroughSpareKey(KeySym keysym);
     void giveBack(std::vector<Borrowed>::iterator borrowed);
