@@ -1,7 +1,7 @@
 // quillmark-cli send [--no-enter] [--] WORD...: types the words, joined by single blanks, into the game
 // client as a fixed command button does, with the command character, the Enter option, the key delay
 // and the client window title of the tool's own TheQmk.INI.
-#include <filesystem>
+#include <QFileInfo>
 #include <memory>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "PlatformWindowSystem.h"
 #include "Subcommands.h"
 #include "console/CommandSender.h"
+#include "files/PathText.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "ui/FixedAnswerDialogs.h"
@@ -44,7 +45,7 @@ int RunSendCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     // a missing file is not created.
     Settings settings;
     const std::string settingsFile = CliFileLocations().settingsFile;
-    if (std::filesystem::exists(settingsFile)) {
+    if (QFileInfo(PathToQString(settingsFile)).exists()) {
         const SettingsFileResult read = ReadSettingsFile(settingsFile, settings);
         if (!read.ok) {
             err << "quillmark-cli: cannot read " << settingsFile << ": " << read.error << '\n';
