@@ -1,11 +1,10 @@
 // quillmark-cli dump accounts POLDIR [--with-characters] and count accounts POLDIR [--with-characters]:
 // the account tree the editor shows, read and merged by the same code, so the two can be timed alone.
-#include <QString>
-
 #include "AccountsCli.h"
 #include "FileKinds.h"
 #include "Json.h"
 #include "TreeJson.h"
+#include "files/PathText.h"
 
 namespace qmk::cli {
 
@@ -14,23 +13,7 @@ namespace {
 // Account files are UTF-8 and shown as such; a value that is not valid UTF-8 is shown byte by byte as
 // Latin-1, so the output is always valid JSON.
 std::string JsonText(const std::string& bytes) {
-    const QByteArray raw = QByteArray::fromStdString(bytes);
-    if (QString::fromUtf8(raw).toUtf8() != raw) return JsonStringFromLatin1(bytes);
-    std::string json;
-    json.reserve(bytes.size() + 2);
-    std::size_t plainFrom = 0;
-    json += '"';
-    for (std::size_t i = 0; i <= bytes.size(); ++i) {
-        const auto byte = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
-        if (i < bytes.size() && (byte >= 0x80 || (byte >= 0x20 && byte != '"' && byte != '\\'))) continue;
-        json.append(bytes, plainFrom, i - plainFrom);
-        if (i < bytes.size()) {
-            const std::string escaped = JsonStringFromLatin1(std::string_view(&bytes[i], 1));
-            json.append(escaped, 1, escaped.size() - 2);
-        }
-        plainFrom = i + 1;
-    }
-    return json + '"';
+    return IsValidUtf8(bytes) ? JsonStringFromUtf8(bytes) : JsonStringFromLatin1(bytes);
 }
 
 void WriteNode(std::ostream& out, const AccountsFile& data, NodeId node, const std::string& pad) {
