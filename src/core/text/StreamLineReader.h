@@ -2,15 +2,12 @@
 // Whole lines of a file read a few megabytes at a time, for files too big to hold at once (a shard's
 // pcs.txt runs to hundreds of megabytes, and only a few of its lines matter). The line rules are
 // LineReader's: a line ends at LF, CRLF or a lone CR, byte 26 ends the file, a last line without an end
-// counts. Each block is handed to a LineReader, so the rules live in one place; this reader only decides
-// which line of a block may go on in the next one.
+// counts.
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "text/LineReader.h"
 
 class QFile;
 
@@ -34,13 +31,16 @@ public:
 
 private:
     StreamLineReader(std::unique_ptr<QFile> file, std::size_t block);
-    // The next block: the carried bytes and what the file gives after them. false when there is none.
-    bool refill(std::string carried);
+    // Keeps the unread bytes, reads more after them; false when nothing more came.
+    bool refill();
 
     std::unique_ptr<QFile> file_;
-    std::size_t block_;
-    std::optional<LineReader> lines_;  // the current block
-    bool atEnd_ = false;               // the file gave all it has (or ended at byte 26, or failed)
+    std::string buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    static constexpr std::size_t kNotSearched = static_cast<std::size_t>(-1);
+    std::size_t nextCr_ = kNotSearched;  // the next CR at or after pos_, or end_ when there is none
+    bool atEnd_ = false;
     std::string error_;
 };
 
