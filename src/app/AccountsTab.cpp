@@ -255,7 +255,12 @@ void AccountsTab::CancelClick() {
 
 void AccountsTab::UpdateClick() {
     const NodeId node = selectedNode();
-    editor_.update(node, typedFields(node));
+    if (!editor_.update(node, typedFields(node))) {
+        form_.ShowStatus(QStringLiteral("Nothing changed: choose an account first."));
+        return;
+    }
+    form_.ShowStatus(QStringLiteral("Account %1 changed; Save writes it to accounts.txt.")
+                         .arg(QString::fromStdString(editor_.data().tree.text(node))));
 }
 
 void AccountsTab::RemoveAccountClick() {
