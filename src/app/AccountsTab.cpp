@@ -259,7 +259,7 @@ void AccountsTab::UpdateClick() {
         form_.ShowStatus(QStringLiteral("Nothing changed: choose an account first."));
         return;
     }
-    form_.ShowStatus(QStringLiteral("Account %1 changed; Save writes it to accounts.txt.")
+    form_.ShowStatus(QStringLiteral("Account %1 updated; Save writes it to accounts.txt.")
                          .arg(QString::fromStdString(editor_.data().tree.text(node))));
 }
 

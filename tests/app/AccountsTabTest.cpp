@@ -138,7 +138,7 @@ TEST_F(AccountsTabTest, EditUpdateAndSaveChangeOnlyThatValue) {
     tab->PasswordField->setText(QStringLiteral("  birch&elm9 "));
     tab->PlayerEmail->setText(QStringLiteral("thorn@example.org"));
     click("Update");
-    EXPECT_EQ(status(), QStringLiteral("Account thornseer changed; Save writes it to accounts.txt."));
+    EXPECT_EQ(status(), QStringLiteral("Account thornseer updated; Save writes it to accounts.txt."));
     click("SaveAccounts");
     EXPECT_EQ(texts(), std::vector<std::string>{"Done."});
 
